@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "toolkit/toolkit.h"
+
+namespace tolvane::testing {
+
+// What a person does to a window, performed through one backend's real
+// input path. The scenario table drives every backend through this.
+class InputDriver {
+ public:
+  virtual ~InputDriver() = default;
+
+  virtual tk::Toolkit& Toolkit() = 0;
+
+  // Types one character into the focused control: key down, character, key up.
+  virtual void TypeChar(tk::Window& window, char c) = 0;
+  // Presses and releases one key (tk::key codes) on the focused control;
+  // Tab, Enter and Escape reach the window's own navigation.
+  virtual void PressKey(tk::Window& window, int keyCode, int shift = tk::shift::None) = 0;
+  // Presses the mouse on the top or bottom arrow of the scroll bar and
+  // releases it, at the arrow's real position.
+  virtual void ClickArrow(tk::ScrollBar& bar, bool topArrow) = 0;
+  // Clicks a button with the mouse (focus moves to it, then Click).
+  virtual void ClickButton(tk::Button& button) = 0;
+  // Delivers whatever the backend still has queued.
+  virtual void Settle() {}
+};
+
+}  // namespace tolvane::testing

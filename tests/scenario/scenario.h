@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/scenario/input_driver.h"
+
+namespace tolvane::testing {
+
+// One thing a person does in the scenario window.
+struct Action {
+  enum class Kind { Type, Key, TopArrow, BottomArrow, Tab, ShiftTab, ClickElsewhere };
+  Kind kind;
+  std::string text;  // Type: the characters
+  int keyCode = 0;   // Key
+  int shift = 0;     // Key
+
+  static Action Type(std::string chars) { return {Kind::Type, std::move(chars)}; }
+  static Action Key(int code, int shiftState = 0) { return {Kind::Key, {}, code, shiftState}; }
+  static Action TopArrow() { return {Kind::TopArrow}; }
+  static Action BottomArrow() { return {Kind::BottomArrow}; }
+  static Action Tab() { return {Kind::Tab}; }
+  static Action ShiftTab() { return {Kind::ShiftTab}; }
+  static Action ClickElsewhere() { return {Kind::ClickElsewhere}; }
+};
+
+enum class Focus { Before, Text, ScrollBar, After, Other };
+
+struct Scenario {
+  std::string name;  // says what the row shows, e.g. "typed 7 snaps to 10"
+  int min = 0, max = 100, increment = 5, value = 0;
+  std::vector<Action> actions;
+  // Expected afterwards. The value is read from the scroll bar (reading the
+  // spinner's Value would rewrite the text).
+  int value_after = 0;
+  std::string text_after;
+  int changes = 0;  // Change events raised during the actions
+  Focus focus_after = Focus::Text;
+};
+
+struct Outcome {
+  int value = 0;
+  std::string text;
+  int changes = 0;
+  Focus focus = Focus::Other;
+};
+
+// The rows every backend must pass.
+const std::vector<Scenario>& SpinnerScenarios();
+
+// Opens the scenario window on the driver's toolkit: a button "Before" (tab
+// index 0), the spinner (1) loaded with the row's Min, Max, Increment and
+// Value, and a button "After" (2); shows it, puts focus on "Before", runs
+// the actions and reports what it sees.
+Outcome RunScenario(InputDriver& driver, const Scenario& row);
+
+}  // namespace tolvane::testing

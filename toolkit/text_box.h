@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "toolkit/font.h"
+#include "toolkit/types.h"
+
+namespace tk {
+
+// Notifications of a text box. The owner fills them in; the backend calls
+// them on the GUI thread. An empty function is simply not called.
+struct TextBoxEvents {
+  // After every change of Text, by the user or by code, before the change
+  // returns. Setting the text it already holds is not a change.
+  std::function<void()> Change;
+  std::function<void()> GotFocus;
+  std::function<void()> LostFocus;
+  // Before the text box acts on a key. Setting keyCode to 0 swallows the key
+  // (no editing effect, no KeyPress). shift holds tk::shift bits.
+  std::function<void(int& keyCode, int shift)> KeyDown;
+  // Before a typed character (or backspace, code 8) is inserted. Setting
+  // charCode to 0 drops it.
+  std::function<void(int& charCode)> KeyPress;
+};
+
+// A borderless single-line text box. Positions are in the parent
+// container's pixels. Text is UTF-8; selection offsets count characters.
+class TextBox {
+ public:
+  virtual ~TextBox() = default;
+
+  virtual std::string Text() const = 0;
+  // Delivers Change before returning when the text differs. The caret ends
+  // at the start of the text with nothing selected.
+  virtual void SetText(std::string_view text) = 0;
+
+  virtual int SelStart() const = 0;
+  virtual int SelLength() const = 0;
+  // Moves the caret; clears the selection.
+  virtual void SetSelStart(int start) = 0;
+  // Selects from SelStart; clipped to the text.
+  virtual void SetSelLength(int length) = 0;
+
+  // Caps what the user can enter, in characters; 0 is no cap. Text set by
+  // code is never cut.
+  virtual int MaxLength() const = 0;
+  virtual void SetMaxLength(int length) = 0;
+
+  virtual bool Enabled() const = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual Colour ForeColor() const = 0;
+  virtual void SetForeColor(Colour colour) = 0;
+  virtual Colour BackColor() const = 0;
+  virtual void SetBackColor(Colour colour) = 0;
+
+  // The same object that was assigned, not a copy.
+  virtual FontRef Font() const = 0;
+  virtual void SetFont(FontRef font) = 0;
+
+  // Delivers LostFocus to the old holder and GotFocus here before returning.
+  virtual void SetFocus() = 0;
+  virtual bool HasFocus() const = 0;
+
+  virtual void Move(float left, float top, float width, float height) = 0;
+  virtual Rect Bounds() const = 0;
+
+  TextBoxEvents events;
+};
+
+}  // namespace tk

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "toolkit/types.h"
+#include "toolkit/window.h"
+
+namespace tk {
+
+enum class SystemMetric { CxVScroll };
+
+// The toolkit's process-wide services: screen, mouse capture, system
+// metrics, message boxes, windows and the message loop. Everything runs on
+// the one GUI thread.
+class Toolkit {
+ public:
+  virtual ~Toolkit() = default;
+
+  virtual float TwipsPerPixelX() const = 0;
+  virtual float TwipsPerPixelY() const = 0;
+
+  // The window holding the mouse capture, or 0.
+  virtual WindowHandle GetCapture() const = 0;
+  // CxVScroll: width in pixels of a standard vertical scroll bar.
+  virtual int GetSystemMetrics(SystemMetric metric) const = 0;
+
+  // A modal warning: exclamation icon, OK button, the program's name as
+  // title. Returns when the user has dismissed it.
+  virtual void MsgBoxExclamation(std::string_view text) = 0;
+
+  virtual std::unique_ptr<Window> NewWindow(const WindowSpec& spec) = 0;
+  // Runs the message loop until no window is loaded; returns the exit code.
+  virtual int Run() = 0;
+};
+
+}  // namespace tk
