@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+
+#include "toolkit/container.h"
+#include "toolkit/property_bag.h"
+#include "toolkit/types.h"
+
+namespace tolvane {
+
+// A numeric spinner: a borderless text box beside a vertical scroll bar,
+// editing one 16-bit value between two bounds. It keeps no state of its
+// own: the scroll bar holds the bounds, value and step; the text box the
+// font; the container the colours and the enabled state.
+//
+// Construct it on a container the host gave it; it adds its two children
+// and handles the container's and the children's notifications until it is
+// destroyed. It must not outlive the container.
+class Tolvane {
+ public:
+  static constexpr int kChangeEventId = 1;
+
+  explicit Tolvane(tk::Container& container);
+  ~Tolvane();
+  Tolvane(const Tolvane&) = delete;
+  Tolvane& operator=(const Tolvane&) = delete;
+
+  // Public members, in declaration order. Assignments that change stored
+  // state send the container a changed notice with the member's name.
+  tk::Int16 Max() const;
+  void Max(tk::Int16 New_Max);
+  tk::Int16 Min() const;
+  void Min(tk::Int16 New_Min);
+  // Reading rewrites the text from the value.
+  tk::Int16 Value();
+  // Throws tk::Error 380 in a running program when outside Min..Max.
+  void Value(tk::Int16 New_Value);
+  tk::WindowHandle hwnd() const;
+  // Reading re-applies the container's state to both children.
+  bool Enabled();
+  void Enabled(bool New_Enabled);
+  void Refresh();
+  tk::Int16 Increment() const;
+  // Throws tk::Error 6 when Max - Min does not fit 16 bits, 380 (running
+  // program) when outside 1..Max - Min.
+  void Increment(tk::Int16 New_Increment);
+  // The text box's own font object, shared.
+  tk::FontRef Font() const;
+  // Throws tk::Error 13 for a null font.
+  void Font(tk::FontRef New_Font);
+  tk::Colour ForeColor() const;
+  void ForeColor(tk::Colour New_ForeColor);
+  tk::Colour BackColor() const;
+  void BackColor(tk::Colour New_BackColor);
+
+  // The host's handler for the event Change (raised on every text change).
+  void OnChange(std::function<void()> handler);
+
+  // The children and the container, for hosts and tests that inspect them.
+  const tk::TextBox& TextBoxChild() const { return txtValue; }
+  const tk::ScrollBar& ScrollBarChild() const { return scrValue; }
+  tk::Container& ContainerOf() const { return container; }
+
+  // Container notifications.
+  void LayoutSpinner();  // the Paint handler
+  void ReadProperties(tk::PropertyBag& bag);
+  void WriteProperties(tk::PropertyBag& bag) const;
+  void ExitFocus();
+
+ private:
+  void txtValue_KeyPress(int& KeyAscii);
+  void txtValue_KeyDown(int& KeyCode, int Shift);
+  void txtValue_Change();
+  void txtValue_GotFocus();
+  void txtValue_LostFocus();
+  void scrValue_Change();
+  void scrValue_GotFocus();
+
+  void SelectAllText();
+  bool ScrollBarHasCapture() const;
+  void ShowValue();
+  void ReportInvalidValue() const;
+
+  tk::Container& container;
+  tk::TextBox& txtValue;
+  tk::ScrollBar& scrValue;
+};
+
+}  // namespace tolvane
