@@ -1,0 +1,122 @@
+#include "spinner/member_table.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "toolkit/error.h"
+#include "toolkit/property_bag.h"
+
+namespace tolvane {
+
+namespace {
+
+// Ordinary ids of our own; Font takes the standard font id.
+enum MemberId : int {
+  kMaxId = 0x60030000,
+  kMinId,
+  kValueId,
+  kHwndId,
+  kEnabledId,
+  kRefreshId,
+  kIncrementId,
+  kForeColorId,
+  kBackColorId,
+  kFontId = -512,
+};
+
+constexpr std::string_view kBoundDescription =
+    "Returns/sets a scroll bar position's maximum Value property setting.";
+
+constexpr std::array<MemberInfo, 11> kMembers{{
+    {"Max", MemberKind::Property, kMaxId, kBoundDescription},
+    {"Min", MemberKind::Property, kMinId, kBoundDescription},
+    {"Value", MemberKind::Property, kValueId, "Returns/sets the value of an object."},
+    {"hwnd", MemberKind::Property, kHwndId,
+     "Returns a handle (from Microsoft Windows) to an object's window.", true},
+    {"Enabled", MemberKind::Property, kEnabledId,
+     "Returns/sets a value that determines whether an object can respond to user-generated "
+     "events."},
+    {"Refresh", MemberKind::Method, kRefreshId, "Forces a complete repaint of a object."},
+    {"Increment", MemberKind::Property, kIncrementId,
+     "Returns/sets amount of change to Value property in a scroll bar when user clicks a scroll "
+     "arrow."},
+    {"Font", MemberKind::Property, kFontId, "Returns a Font object."},
+    {"ForeColor", MemberKind::Property, kForeColorId,
+     "Returns/sets the foreground color used to display text and graphics in an object."},
+    {"BackColor", MemberKind::Property, kBackColorId,
+     "Returns/sets the background color used to display text and graphics in an object."},
+    {"Change", MemberKind::Event, Tolvane::kChangeEventId,
+     "Occurs when the contents of a control have changed."},
+}};
+
+tk::Error NotSupported() {
+  return tk::Error(438, "Object doesn't support this property or method");
+}
+tk::Error ReadOnly() { return tk::Error(383, "Property is read-only"); }
+
+tk::PropertyValue Number(std::int64_t v) { return v; }
+
+// A property as a getter and a setter over the public members.
+template <class Get, class Put>
+tk::PropertyValue Property(Access access, Get get, Put put) {
+  if (access == Access::Get) return get();
+  if (access == Access::Put) {
+    put();
+    return {};
+  }
+  throw NotSupported();
+}
+
+}  // namespace
+
+std::span<const MemberInfo> TolvaneMembers() { return kMembers; }
+
+const MemberInfo* FindMember(std::string_view name) {
+  const auto it = std::find_if(kMembers.begin(), kMembers.end(), [&](const MemberInfo& m) {
+    return tk::EqualsIgnoringCase(m.name, name);
+  });
+  return it == kMembers.end() ? nullptr : &*it;
+}
+
+tk::PropertyValue InvokeMember(Tolvane& s, int id, Access access, const tk::PropertyValue& arg) {
+  switch (id) {
+    case kMaxId:
+      return Property(
+          access, [&] { return Number(s.Max()); }, [&] { s.Max(tk::ToInt16(arg)); });
+    case kMinId:
+      return Property(
+          access, [&] { return Number(s.Min()); }, [&] { s.Min(tk::ToInt16(arg)); });
+    case kValueId:
+      return Property(
+          access, [&] { return Number(s.Value()); }, [&] { s.Value(tk::ToInt16(arg)); });
+    case kHwndId:
+      if (access == Access::Put) throw ReadOnly();
+      return Property(
+          access, [&] { return Number(static_cast<std::int64_t>(s.hwnd())); }, [] {});
+    case kEnabledId:
+      return Property(
+          access, [&] { return tk::PropertyValue(s.Enabled()); },
+          [&] { s.Enabled(tk::ToBool(arg)); });
+    case kRefreshId:
+      if (access != Access::Call) throw NotSupported();
+      s.Refresh();
+      return {};
+    case kIncrementId:
+      return Property(
+          access, [&] { return Number(s.Increment()); }, [&] { s.Increment(tk::ToInt16(arg)); });
+    case kFontId:
+      return Property(
+          access, [&] { return tk::PropertyValue(s.Font()); }, [&] { s.Font(tk::ToFont(arg)); });
+    case kForeColorId:
+      return Property(
+          access, [&] { return Number(s.ForeColor()); }, [&] { s.ForeColor(tk::ToColour(arg)); });
+    case kBackColorId:
+      return Property(
+          access, [&] { return Number(s.BackColor()); }, [&] { s.BackColor(tk::ToColour(arg)); });
+    default:
+      throw NotSupported();
+  }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,120 @@
+#include "spinner/rules.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace tolvane {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(std::string_view s, std::size_t i) {
+  while (i < s.size() && IsDigit(s[i])) ++i;
+  return i;
+}
+
+struct NumberPrefix {
+  bool negative = false;
+  std::string_view unsigned_part;  // digits, fraction and exponent, no sign
+};
+
+// Finds the longest leading part that reads as a number; empty when none.
+NumberPrefix LeadingNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  NumberPrefix result;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    result.negative = text[i] == '-';
+    ++i;
+  }
+  const std::size_t start = i;
+  std::size_t end = SkipDigits(text, i);
+  bool has_digits = end > start;
+  if (end < text.size() && text[end] == '.') {
+    const std::size_t fraction_end = SkipDigits(text, end + 1);
+    if (fraction_end > end + 1 || has_digits) {
+      has_digits = has_digits || fraction_end > end + 1;
+      end = fraction_end;
+    }
+  }
+  if (!has_digits) return {};
+  if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+    std::size_t j = end + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    const std::size_t exponent_end = SkipDigits(text, j);
+    if (exponent_end > j) end = exponent_end;
+  }
+  result.unsigned_part = text.substr(start, end - start);
+  return result;
+}
+
+}  // namespace
+
+std::string ValueText(SpinValue v) {
+  char buffer[8];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return std::string(buffer, end);
+}
+
+int EntryMaxLength(SpinValue max) {
+  const int digits_and_sign = static_cast<int>(ValueText(max).size());
+  return max >= 0 ? digits_and_sign + 1 : digits_and_sign;
+}
+
+WorkingInt ParseEntry(std::string_view text) {
+  constexpr WorkingInt kLowest = std::numeric_limits<WorkingInt>::min();
+  constexpr WorkingInt kHighest = std::numeric_limits<WorkingInt>::max();
+
+  const NumberPrefix number = LeadingNumber(text);
+  if (number.unsigned_part.empty()) return 0;
+
+  double magnitude = 0;
+  const char* first = number.unsigned_part.data();
+  const char* last = first + number.unsigned_part.size();
+  const auto [ptr, ec] = std::from_chars(first, last, magnitude);
+  if (ec == std::errc::result_out_of_range) {
+    // from_chars leaves the value alone when it is out of range: tell a huge
+    // magnitude from a vanishing one by the exponent's sign.
+    const bool tiny = number.unsigned_part.find("e-") != std::string_view::npos ||
+                      number.unsigned_part.find("E-") != std::string_view::npos;
+    if (tiny) return 0;
+    return number.negative ? kLowest : kHighest;
+  }
+  const double value = std::nearbyint(number.negative ? -magnitude : magnitude);
+  if (value <= static_cast<double>(kLowest)) return kLowest;
+  if (value >= static_cast<double>(kHighest)) return kHighest;
+  return static_cast<WorkingInt>(value);
+}
+
+WideInt SnapUp(WorkingInt a, SpinValue inc) {
+  const WideInt wide = a;
+  const WideInt step = inc;
+  if (step < 1) return wide;  // no step to snap to
+  WideInt quotient = wide / step;
+  if (quotient * step == wide) return wide;
+  if (wide < 0) --quotient;  // floor, not truncation toward zero
+  return step * quotient + step;
+}
+
+SpinValue ClampToRange(WideInt a, SpinValue min, SpinValue max) {
+  if (a < min) return min;
+  if (a > max) return max;
+  return static_cast<SpinValue>(a);
+}
+
+bool IsAcceptedChar(int charCode) { return (charCode >= '0' && charCode <= '9') || charCode == 8; }
+
+SpinValue StepTowardMin(SpinValue value, SpinValue inc, SpinValue min) {
+  const WorkingInt next = WorkingInt{value} - inc;
+  return next > min ? static_cast<SpinValue>(next) : min;
+}
+
+SpinValue StepTowardMax(SpinValue value, SpinValue inc, SpinValue max) {
+  const WorkingInt next = WorkingInt{value} + inc;
+  return next < max ? static_cast<SpinValue>(next) : max;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tolvane {
+
+// The spinner's value type and the wider types its rules compute in.
+using SpinValue = std::int16_t;
+using WorkingInt = std::int32_t;
+using WideInt = std::int64_t;
+
+// Decimal digits, a minus sign when negative; no blanks, no grouping.
+std::string ValueText(SpinValue v);
+
+// How many characters the text box accepts for a given Max: its digits plus
+// one position for a sign, counted once.
+int EntryMaxLength(SpinValue max);
+
+// Reads the leading number of typed text (sign, digits, fraction, exponent),
+// rounds it halfway to even and saturates to the working range. Text with no
+// leading number reads as 0.
+WorkingInt ParseEntry(std::string_view text);
+
+// The smallest multiple of inc (counted from zero) that is not below a.
+// inc must be at least 1.
+WideInt SnapUp(WorkingInt a, SpinValue inc);
+
+// min when a < min, else max when a > max, else a. min is tested first.
+SpinValue ClampToRange(WideInt a, SpinValue min, SpinValue max);
+
+// Only the digits and backspace may be typed.
+bool IsAcceptedChar(int charCode);
+
+// One step toward the bound, never past it, without 16-bit overflow.
+SpinValue StepTowardMin(SpinValue value, SpinValue inc, SpinValue min);
+SpinValue StepTowardMax(SpinValue value, SpinValue inc, SpinValue max);
+
+}  // namespace tolvane

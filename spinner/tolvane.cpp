@@ -1,0 +1,123 @@
+#include "spinner/tolvane.h"
+
+#include <utility>
+
+#include "spinner/rules.h"
+#include "toolkit/toolkit.h"
+
+namespace tolvane {
+
+namespace {
+
+// Design positions of the children, in twips, until the first repaint
+// places them.
+constexpr tk::Rect kTextDesignTwips{0, 120, 1572, 192};
+constexpr tk::Rect kScrollDesignTwips{1680, 120, 192, 252};
+constexpr float kDesignWidthTwips = 2040;
+constexpr float kDesignHeightTwips = 570;
+
+template <class Child>
+void MoveToDesignPlace(Child& child, const tk::Rect& twips, const tk::Toolkit& services) {
+  const float x = services.TwipsPerPixelX();
+  const float y = services.TwipsPerPixelY();
+  child.Move(twips.left / x, twips.top / y, twips.width / x, twips.height / y);
+}
+
+}  // namespace
+
+Tolvane::Tolvane(tk::Container& host)
+    : container(host), txtValue(host.AddTextBox()), scrValue(host.AddScrollBar()) {
+  container.SetBackColor(tk::kWindowBackground);
+  container.SetWidth(kDesignWidthTwips);
+  container.SetHeight(kDesignHeightTwips);
+  MoveToDesignPlace(txtValue, kTextDesignTwips, container.Services());
+  MoveToDesignPlace(scrValue, kScrollDesignTwips, container.Services());
+
+  txtValue.events.KeyPress = [this](int& KeyAscii) { txtValue_KeyPress(KeyAscii); };
+  txtValue.events.KeyDown = [this](int& KeyCode, int Shift) { txtValue_KeyDown(KeyCode, Shift); };
+  txtValue.events.Change = [this] { txtValue_Change(); };
+  txtValue.events.GotFocus = [this] { txtValue_GotFocus(); };
+  txtValue.events.LostFocus = [this] { txtValue_LostFocus(); };
+  scrValue.events.Change = [this] { scrValue_Change(); };
+  scrValue.events.GotFocus = [this] { scrValue_GotFocus(); };
+  container.events.Paint = [this] { LayoutSpinner(); };
+  container.events.ReadProperties = [this](tk::PropertyBag& bag) { ReadProperties(bag); };
+  container.events.WriteProperties = [this](tk::PropertyBag& bag) { WriteProperties(bag); };
+  container.events.ExitFocus = [this] { ExitFocus(); };
+}
+
+Tolvane::~Tolvane() {
+  // The container and its children may outlive us; none of them may call back.
+  txtValue.events = {};
+  scrValue.events = {};
+  container.events = {};
+  container.hostEvents = nullptr;
+}
+
+void Tolvane::OnChange(std::function<void()> handler) {
+  if (!handler) {
+    container.hostEvents = nullptr;
+    return;
+  }
+  container.hostEvents = [handler = std::move(handler)](int eventId) {
+    if (eventId == kChangeEventId) handler();
+  };
+}
+
+void Tolvane::txtValue_KeyPress(int& KeyAscii) {
+  if (!IsAcceptedChar(KeyAscii)) KeyAscii = 0;
+}
+
+void Tolvane::txtValue_KeyDown(int& KeyCode, int /*Shift: arrows step whatever is held*/) {
+  if (KeyCode == tk::key::Up) {
+    scrValue.SetValue(StepTowardMin(scrValue.Value(), scrValue.SmallChange(), scrValue.Min()));
+  } else if (KeyCode == tk::key::Down) {
+    scrValue.SetValue(StepTowardMax(scrValue.Value(), scrValue.SmallChange(), scrValue.Max()));
+  } else {
+    return;
+  }
+  ShowValue();
+  KeyCode = 0;  // the text box must not move its caret as well
+}
+
+void Tolvane::txtValue_Change() {
+  const SpinValue inc = scrValue.SmallChange();
+  const WorkingInt typed = ParseEntry(txtValue.Text());
+  // A change made while the scroll bar is pressed came from the scroll bar:
+  // it already holds the value.
+  if (!ScrollBarHasCapture()) {
+    scrValue.SetValue(ClampToRange(SnapUp(typed, inc), scrValue.Min(), scrValue.Max()));
+  }
+  container.RaiseEvent(kChangeEventId);
+}
+
+void Tolvane::txtValue_GotFocus() { SelectAllText(); }
+
+void Tolvane::txtValue_LostFocus() { ShowValue(); }
+
+void Tolvane::scrValue_Change() {
+  // Changes made by code end here; only a mouse-driven change shows itself.
+  if (!ScrollBarHasCapture()) return;
+  ShowValue();
+  SelectAllText();
+}
+
+void Tolvane::scrValue_GotFocus() { txtValue.SetFocus(); }
+
+void Tolvane::ExitFocus() { scrValue.SetTabStop(true); }
+
+void Tolvane::SelectAllText() {
+  txtValue.SetSelStart(0);
+  txtValue.SetSelLength(static_cast<int>(txtValue.Text().size()));
+  // While focus is inside, Tab leaves from the text box.
+  scrValue.SetTabStop(false);
+}
+
+bool Tolvane::ScrollBarHasCapture() const {
+  const tk::WindowHandle bar = scrValue.Handle();
+  return bar != 0 && container.Services().GetCapture() == bar;
+}
+
+void Tolvane::ShowValue() { txtValue.SetText(ValueText(scrValue.Value())); }
+
+}  // namespace tolvane
