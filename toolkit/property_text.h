@@ -19,7 +19,8 @@ class PropertyTextError : public std::runtime_error {
  public:
   PropertyTextError(const std::string& message, std::size_t position)
       : std::runtime_error(message), position_(position) {}
-  // Byte offset in the text where reading stopped.
+  // Where reading stopped: the 1-based byte position in the text, 0 when
+  // the text is well-formed JSON of the wrong shape.
   std::size_t Position() const noexcept { return position_; }
 
  private:

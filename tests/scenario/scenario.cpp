@@ -1,0 +1,150 @@
+#include "tests/scenario/scenario.h"
+
+#include "spinner/tolvane.h"
+#include "toolkit/property_bag.h"
+
+namespace tolvane::testing {
+
+namespace {
+
+using A = Action;
+using tk::key::Backspace;
+using tk::key::Delete;
+using tk::key::Down;
+using tk::key::End;
+using tk::key::Home;
+using tk::key::Left;
+using tk::key::Up;
+
+std::vector<Scenario> BuildScenarios() {
+  // clang-format off
+  return {
+    // name, min, max, increment, value, actions, value after, text after, changes, focus
+    {"tab in selects all so typing replaces", 0, 100, 5, 40, {A::Tab(), A::Type("3")}, 5, "3", 1},
+    {"typed 7 snaps to 10 while the text keeps 7", 0, 100, 5, 0, {A::Tab(), A::Type("7")}, 10, "7", 1},
+    {"typed 72 gives 75 shown when focus leaves", 0, 100, 5, 0,
+     {A::Tab(), A::Type("72"), A::ClickElsewhere()}, 75, "75", 3, Focus::After},
+    {"typed 250 clamps to Max while the text keeps 250", 0, 100, 5, 0,
+     {A::Tab(), A::Type("250")}, 100, "250", 3},
+    {"typed 250 shows 100 once Tab leaves", 0, 100, 5, 0,
+     {A::Tab(), A::Type("250"), A::Tab()}, 100, "100", 4, Focus::After},
+    {"backspace to empty gives Min 0", 0, 100, 5, 35, {A::Tab(), A::Type("\b")}, 0, "", 1},
+    {"backspace to empty gives Min 10", 10, 100, 5, 35, {A::Tab(), A::Type("\b")}, 10, "", 1},
+    {"Up steps toward Min", 0, 100, 5, 15, {A::Tab(), A::Key(Up)}, 10, "10", 1},
+    {"Up at Min stays at Min", 0, 100, 5, 0, {A::Tab(), A::Key(Up)}, 0, "0", 0},
+    {"Down steps toward Max", 0, 100, 5, 10, {A::Tab(), A::Key(Down)}, 15, "15", 1},
+    {"Down at 32767 stays without overflow", 0, 32767, 1, 32767, {A::Tab(), A::Key(Down)},
+     32767, "32767", 0},
+    {"Down past a Max that is no multiple stops at Max", 0, 32, 5, 30, {A::Tab(), A::Key(Down)},
+     32, "32", 1},
+    {"shift held still steps", 0, 100, 5, 10, {A::Tab(), A::Key(Down, tk::shift::Shift)}, 15, "15", 1},
+    {"Up then Down from 0 with step 1 shows 1", 0, 32767, 1, 0,
+     {A::Tab(), A::Key(Up), A::Key(Down)}, 1, "1", 1},
+    {"bottom arrow moves by the step without snapping", 0, 100, 5, 7, {A::BottomArrow()},
+     12, "12", 1},
+    {"a key after an arrow click snaps", 0, 100, 5, 7, {A::BottomArrow(), A::Key(Down)},
+     20, "17", 2},
+    {"top arrow moves toward Min", 0, 100, 5, 50, {A::Tab(), A::TopArrow()}, 45, "45", 1},
+    {"top arrow at Min changes nothing", 0, 100, 5, 0, {A::Tab(), A::TopArrow()}, 0, "0", 0},
+    {"bottom arrow at Max changes nothing", 0, 100, 5, 100, {A::Tab(), A::BottomArrow()},
+     100, "100", 0},
+    {"arrow click from outside puts focus in the text", 0, 100, 5, 10,
+     {A::Tab(), A::Tab(), A::BottomArrow()}, 15, "15", 1},
+    {"letters, minus and point are dropped", 0, 100, 5, 0, {A::Tab(), A::Type("a-.5")}, 5, "5", 1},
+    {"Home, End, Left and Delete still edit", 0, 1000, 1, 0,
+     {A::Tab(), A::Type("123"), A::Key(Home), A::Key(Delete), A::Key(End), A::Key(Left),
+      A::Type("4")}, 243, "243", 5},
+    {"backspace key deletes before the caret", 0, 1000, 1, 0,
+     {A::Tab(), A::Type("98"), A::Key(Backspace)}, 9, "9", 3},
+    {"length cap of Max 9 takes two characters", 0, 9, 1, 0, {A::Tab(), A::Type("123")},
+     9, "12", 2},
+    {"next Tab leaves the spinner", 0, 100, 5, 10, {A::Tab(), A::Tab()}, 10, "10", 0, Focus::After},
+    {"Shift+Tab leaves the spinner backwards", 0, 100, 5, 10, {A::Tab(), A::ShiftTab()},
+     10, "10", 0, Focus::Before},
+    {"Shift+Tab from after lands in the text", 0, 100, 5, 10,
+     {A::Tab(), A::Tab(), A::ShiftTab(), A::Type("2")}, 5, "2", 1},
+    {"negative bounds step and show a sign", -50, 50, 1, -10,
+     {A::Tab(), A::Key(Up), A::Key(Up)}, -12, "-12", 2},
+    {"Min above Max keeps typing at Min", 60, 40, 1, 50, {A::Tab(), A::Type("45")}, 60, "45", 2},
+  };
+  // clang-format on
+}
+
+Focus FocusOf(const tk::Button& before, const tk::Button& after, const Tolvane& spinner) {
+  if (spinner.TextBoxChild().HasFocus()) return Focus::Text;
+  if (spinner.ScrollBarChild().HasFocus()) return Focus::ScrollBar;
+  if (before.HasFocus()) return Focus::Before;
+  if (after.HasFocus()) return Focus::After;
+  return Focus::Other;
+}
+
+void Perform(InputDriver& driver, tk::Window& window, tk::Button& after, tk::ScrollBar& bar,
+             const Action& action) {
+  switch (action.kind) {
+    case Action::Kind::Type:
+      for (char c : action.text) driver.TypeChar(window, c);
+      break;
+    case Action::Kind::Key:
+      driver.PressKey(window, action.keyCode, action.shift);
+      break;
+    case Action::Kind::TopArrow:
+    case Action::Kind::BottomArrow:
+      driver.ClickArrow(bar, action.kind == Action::Kind::TopArrow);
+      break;
+    case Action::Kind::Tab:
+      driver.PressKey(window, tk::key::Tab);
+      break;
+    case Action::Kind::ShiftTab:
+      driver.PressKey(window, tk::key::Tab, tk::shift::Shift);
+      break;
+    case Action::Kind::ClickElsewhere:
+      driver.ClickButton(after);
+      break;
+  }
+  driver.Settle();
+}
+
+}  // namespace
+
+const std::vector<Scenario>& SpinnerScenarios() {
+  static const std::vector<Scenario> rows = BuildScenarios();
+  return rows;
+}
+
+Outcome RunScenario(InputDriver& driver, const Scenario& row) {
+  auto window = driver.Toolkit().NewWindow({"Scenario", 4200, 1200, true});
+  tk::Button& before = window->AddButton({"Before", {120, 120, 1100, 400}, 0});
+  tk::Container& host = window->AddContainer({{1400, 160, 1305, 315}, 1});
+  tk::Button& after = window->AddButton({"After", {2900, 120, 1100, 400}, 2});
+
+  Outcome outcome;
+  {
+    Tolvane spinner(host);
+    // Loaded with step 1 so that the stored value is not snapped on loading;
+    // the step is assigned afterwards, as a host would.
+    tk::MemoryPropertyBag stored({{"Max", std::int64_t{row.max}},
+                                  {"Min", std::int64_t{row.min}},
+                                  {"Value", std::int64_t{row.value}}});
+    host.LoadProperties(stored);
+    if (row.increment != 1) spinner.Increment(static_cast<tk::Int16>(row.increment));
+
+    window->Show();
+    driver.Settle();
+    before.SetFocus();
+    driver.Settle();
+    spinner.OnChange([&] { ++outcome.changes; });
+
+    auto& bar = const_cast<tk::ScrollBar&>(spinner.ScrollBarChild());
+    for (const Action& action : row.actions) Perform(driver, *window, after, bar, action);
+
+    outcome.value = spinner.ScrollBarChild().Value();
+    outcome.text = spinner.TextBoxChild().Text();
+    outcome.focus = FocusOf(before, after, spinner);
+    spinner.OnChange(nullptr);
+  }
+  window->Unload();
+  driver.Settle();
+  return outcome;
+}
+
+}  // namespace tolvane::testing
