@@ -1,0 +1,33 @@
+#include "toolkit/headless/headless_button.h"
+
+#include "toolkit/headless/headless_label.h"
+#include "toolkit/headless/headless_window.h"
+
+namespace tk::headless {
+
+HeadlessButton::HeadlessButton(HeadlessWindow& window, const ButtonSpec& spec)
+    : window_(window), spec_(spec), accessKey_(AccessKeyOf(spec.caption)) {}
+
+bool HeadlessButton::HasFocus() const { return window_.Focused() == this; }
+
+void HeadlessButton::SetFocus() {
+  if (CanTakeFocus()) window_.Focus().MoveTo(this);
+}
+
+void HeadlessButton::ClickWithMouse() {
+  if (!CanTakeFocus()) return;
+  window_.Focus().MoveTo(this);
+  Press();
+}
+
+void HeadlessButton::Press() {
+  if (events.Click) events.Click();
+}
+
+bool HeadlessButton::CanTakeFocus() const { return window_.IsLoaded(); }
+
+void HeadlessButton::OnKey(int keyCode, int /*shift*/, char32_t /*ch*/) {
+  if (keyCode == ' ') Press();
+}
+
+}  // namespace tk::headless

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "toolkit/headless/focus.h"
+#include "toolkit/window.h"
+
+namespace tk::headless {
+
+class HeadlessWindow;
+
+// A command button. It takes focus by Tab and by the mouse; Space, Enter
+// while focused, its access key, and Enter or Escape when it is the
+// default or cancel button press it.
+class HeadlessButton final : public Button, public FocusTarget {
+ public:
+  HeadlessButton(HeadlessWindow& window, const ButtonSpec& spec);
+
+  std::string Caption() const override { return spec_.caption; }
+  bool HasFocus() const override;
+  // Does nothing while the window is not loaded.
+  void SetFocus() override;
+  Rect Bounds() const override { return spec_.twips; }
+
+  bool IsDefault() const { return spec_.isDefault; }
+  bool IsCancel() const { return spec_.isCancel; }
+  int AccessKey() const { return accessKey_; }
+
+  // The user clicks it: focus moves here, then Click.
+  void ClickWithMouse();
+  // Delivers Click without moving focus, as a key does.
+  void Press();
+
+  bool CanTakeFocus() const override;
+  HeadlessContainer* Scope() const override { return nullptr; }
+
+ private:
+  void DeliverGotFocus() override {}
+  void OnKey(int keyCode, int shift, char32_t ch) override;
+
+  HeadlessWindow& window_;
+  ButtonSpec spec_;
+  int accessKey_;
+};
+
+}  // namespace tk::headless

@@ -1,0 +1,177 @@
+#include "toolkit/headless/headless_text_box.h"
+
+#include <algorithm>
+
+#include "toolkit/error.h"
+#include "toolkit/headless/headless_container.h"
+#include "toolkit/headless/headless_window.h"
+#include "toolkit/headless/utf8.h"
+#include "toolkit/types.h"
+
+namespace tk::headless {
+
+HeadlessTextBox::HeadlessTextBox(HeadlessContainer& parent, WindowHandle handle)
+    : parent_(parent), handle_(handle) {}
+
+void HeadlessTextBox::SetText(std::string_view text) {
+  const bool changed = text != text_;
+  if (changed) text_.assign(text);
+  // Before Change, so that a handler may select what it likes.
+  anchor_ = caret_ = 0;
+  if (changed) NotifyChange();
+}
+
+void HeadlessTextBox::SetSelStart(int start) { anchor_ = caret_ = std::clamp(start, 0, Length()); }
+
+void HeadlessTextBox::SetSelLength(int length) {
+  const int start = SelStart();
+  anchor_ = start;
+  caret_ = std::clamp(start + std::max(length, 0), start, Length());
+}
+
+void HeadlessTextBox::SetMaxLength(int length) {
+  if (length < 0) throw InvalidPropertyValueError();
+  maxLength_ = length;
+}
+
+void HeadlessTextBox::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (!enabled && HasFocus()) parent_.Window().Focus().MoveTo(nullptr);
+}
+
+void HeadlessTextBox::SetFont(FontRef font) {
+  if (!font) throw InvalidPropertyValueError();
+  font_ = std::move(font);
+}
+
+void HeadlessTextBox::SetFocus() {
+  if (CanTakeFocus()) parent_.Window().Focus().MoveTo(this);
+}
+
+bool HeadlessTextBox::HasFocus() const { return parent_.Window().Focused() == this; }
+
+void HeadlessTextBox::Move(float left, float top, float width, float height) {
+  bounds_ = {left, top, width, height};
+}
+
+void HeadlessTextBox::ClickWithMouse(int caretAt) {
+  if (!CanTakeFocus()) return;
+  parent_.Window().Focus().MoveTo(this);
+  if (HasFocus()) SetSelStart(caretAt);
+}
+
+void HeadlessTextBox::Paste(std::string_view text) {
+  if (!HasFocus()) return;
+  ReplaceSelection(text.substr(0, text.find_first_of("\r\n")));
+}
+
+bool HeadlessTextBox::CanTakeFocus() const { return enabled_ && parent_.TakesInput(); }
+
+void HeadlessTextBox::DeliverGotFocus() {
+  if (events.GotFocus) events.GotFocus();
+}
+
+void HeadlessTextBox::DeliverLostFocus() {
+  if (events.LostFocus) events.LostFocus();
+}
+
+void HeadlessTextBox::OnKey(int keyCode, int shift, char32_t ch) {
+  if (!CanTakeFocus()) return;
+  // A character no key types (keyCode 0) arrives as a character alone.
+  if (keyCode != 0) {
+    int code = keyCode;
+    if (events.KeyDown) events.KeyDown(code, shift);
+    if (code == 0) return;
+    if (keyCode == key::Delete) {
+      DeleteForward();
+      return;
+    }
+    if (MoveCaret(keyCode, (shift & shift::Shift) != 0)) return;
+    if (keyCode == key::Up || keyCode == key::Down) return;
+  }
+  if (ch == 0) return;
+  int charCode = static_cast<int>(ch);
+  if (events.KeyPress) events.KeyPress(charCode);
+  if (charCode == 0) return;
+  TypeCharacter(charCode);
+}
+
+bool HeadlessTextBox::MoveCaret(int keyCode, bool extend) {
+  int to = caret_;
+  switch (keyCode) {
+    case key::Left:
+      to = std::max(caret_ - 1, 0);
+      break;
+    case key::Right:
+      to = std::min(caret_ + 1, Length());
+      break;
+    case key::Home:
+      to = 0;
+      break;
+    case key::End:
+      to = Length();
+      break;
+    default:
+      return false;
+  }
+  caret_ = to;
+  if (!extend) anchor_ = to;
+  return true;
+}
+
+void HeadlessTextBox::TypeCharacter(int charCode) {
+  if (charCode == key::Backspace) {
+    DeleteBackward();
+    return;
+  }
+  // Other control characters (Enter, Escape, Tab) insert nothing.
+  if (charCode < 0x20 || charCode == 0x7F) return;
+  char bytes[4];
+  const std::size_t size = utf8::Encode(static_cast<char32_t>(charCode), bytes);
+  if (size == 0) return;
+  ReplaceSelection(std::string_view(bytes, size));
+}
+
+void HeadlessTextBox::DeleteForward() {
+  if (anchor_ == caret_) {
+    if (caret_ == Length()) return;
+    anchor_ = caret_ + 1;
+  }
+  ReplaceSelection({});
+}
+
+void HeadlessTextBox::DeleteBackward() {
+  if (anchor_ == caret_) {
+    if (caret_ == 0) return;
+    anchor_ = caret_ - 1;
+  }
+  ReplaceSelection({});
+}
+
+void HeadlessTextBox::ReplaceSelection(std::string_view text) {
+  const int start = SelStart();
+  const int selected = SelLength();
+  int inserted = utf8::CharCount(text);
+  if (maxLength_ > 0) {
+    // The cap holds back what the user adds; it never cuts what is there.
+    const int room = std::max(maxLength_ - (Length() - selected), 0);
+    if (inserted > room) {
+      text = text.substr(0, utf8::ByteOffset(text, room));
+      inserted = room;
+    }
+  }
+  const std::size_t from = utf8::ByteOffset(text_, start);
+  const std::size_t to = utf8::ByteOffset(text_, start + selected);
+  const bool changed = std::string_view(text_).substr(from, to - from) != text;
+  if (changed) text_.replace(from, to - from, text);
+  anchor_ = caret_ = start + inserted;
+  if (changed) NotifyChange();
+}
+
+int HeadlessTextBox::Length() const { return utf8::CharCount(text_); }
+
+void HeadlessTextBox::NotifyChange() {
+  if (events.Change) events.Change();
+}
+
+}  // namespace tk::headless

@@ -1,0 +1,212 @@
+#include "toolkit/headless/headless_window.h"
+
+#include <algorithm>
+
+#include "toolkit/headless/headless_toolkit.h"
+#include "toolkit/headless/keys.h"
+#include "toolkit/headless/utf8.h"
+
+namespace tk::headless {
+
+namespace {
+
+// Enough for a Paint that resizes to be answered by one that finds the
+// size right, with room to spare; a handler that never settles stops here.
+constexpr int kPaintRounds = 8;
+
+bool IsStop(const FocusTarget* target) {
+  return target != nullptr && target->CanTakeFocus() && target->IsTabStop();
+}
+
+}  // namespace
+
+HeadlessWindow::HeadlessWindow(HeadlessToolkit& toolkit, const WindowSpec& spec)
+    : toolkit_(toolkit), spec_(spec) {
+  toolkit_.Register(*this);
+}
+
+HeadlessWindow::~HeadlessWindow() { toolkit_.Unregister(*this); }
+
+HeadlessLabel& HeadlessWindow::AddLabel(const LabelSpec& spec) {
+  labels_.push_back(std::make_unique<HeadlessLabel>(toolkit_, spec));
+  Place(spec.tabIndex, labels_.back().get());
+  return *labels_.back();
+}
+
+HeadlessButton& HeadlessWindow::AddButton(const ButtonSpec& spec) {
+  buttons_.push_back(std::make_unique<HeadlessButton>(*this, spec));
+  Place(spec.tabIndex, buttons_.back().get());
+  return *buttons_.back();
+}
+
+HeadlessContainer& HeadlessWindow::AddContainer(const ContainerSpec& spec) {
+  containers_.push_back(std::make_unique<HeadlessContainer>(*this, spec));
+  Place(spec.tabIndex, containers_.back().get());
+  return *containers_.back();
+}
+
+void HeadlessWindow::Show() {
+  loaded_ = true;
+  shown_ = true;
+  if (Focused() == nullptr) focus_.MoveTo(FirstStopFrom(0));
+  PaintWindow();
+}
+
+void HeadlessWindow::Unload() {
+  loaded_ = false;
+  shown_ = false;
+  focus_.Reset();
+}
+
+void HeadlessWindow::TypeChar(char32_t c) {
+  const Keystroke stroke = KeyForChar(c);
+  if (stroke.keyCode == key::Tab || stroke.keyCode == key::Enter || stroke.keyCode == key::Escape ||
+      stroke.keyCode == key::Backspace) {
+    PressKey(stroke.keyCode, stroke.shift);
+    return;
+  }
+  if (!loaded_ || Focused() == nullptr) return;
+  Focused()->OnKey(stroke.keyCode, stroke.shift, c);
+}
+
+void HeadlessWindow::TypeText(std::string_view text) {
+  while (!text.empty()) {
+    std::size_t length = 0;
+    const char32_t c = utf8::Decode(text, length);
+    TypeChar(c);
+    text.remove_prefix(length);
+  }
+}
+
+void HeadlessWindow::PressKey(int keyCode, int shiftState) {
+  if (!loaded_) return;
+  if (keyCode == key::Tab) {
+    if (FocusTarget* next = NextStop((shiftState & shift::Shift) == 0)) focus_.MoveTo(next);
+    return;
+  }
+  if (keyCode == key::Enter && PressDefault()) return;
+  if (keyCode == key::Escape && PressCancel()) return;
+  if ((shiftState & shift::Alt) != 0 && AccessKey(keyCode)) return;
+  if (Focused() != nullptr) Focused()->OnKey(keyCode, shiftState, CharForKey(keyCode, shiftState));
+}
+
+int HeadlessWindow::PaintWindow() {
+  for (const auto& container : containers_) container->Invalidate();
+  return ProcessPendingPaints();
+}
+
+int HeadlessWindow::ProcessPendingPaints() {
+  int painted = 0;
+  for (int round = 0; round < kPaintRounds && PaintPending(); ++round) {
+    for (const auto& container : containers_) {
+      if (!container->PaintPending()) continue;
+      container->Refresh();
+      ++painted;
+    }
+  }
+  return painted;
+}
+
+bool HeadlessWindow::PaintPending() const {
+  return std::any_of(containers_.begin(), containers_.end(),
+                     [](const auto& container) { return container->PaintPending(); });
+}
+
+void HeadlessWindow::Place(int tabIndex, Control control) {
+  const auto at =
+      std::upper_bound(tabOrder_.begin(), tabOrder_.end(), tabIndex,
+                       [](int index, const Slot& slot) { return index < slot.tabIndex; });
+  tabOrder_.insert(at, Slot{tabIndex, control});
+  stopsStale_ = true;
+}
+
+const std::vector<FocusTarget*>& HeadlessWindow::Stops() {
+  if (!stopsStale_) return stops_;
+  stops_.clear();
+  for (const Slot& slot : tabOrder_) {
+    if (auto* button = std::get_if<HeadlessButton*>(&slot.control)) {
+      stops_.push_back(*button);
+    } else if (auto* container = std::get_if<HeadlessContainer*>(&slot.control)) {
+      for (const auto& child : (*container)->Children()) stops_.push_back(child.get());
+    }
+  }
+  stopsStale_ = false;
+  return stops_;
+}
+
+FocusTarget* HeadlessWindow::NextStop(bool forward) {
+  const std::vector<FocusTarget*>& stops = Stops();
+  const auto count = static_cast<std::ptrdiff_t>(stops.size());
+  if (count == 0) return nullptr;
+  const auto found = std::find(stops.begin(), stops.end(), Focused());
+  const std::ptrdiff_t current =
+      found != stops.end() ? found - stops.begin() : (forward ? -1 : count);
+  const std::ptrdiff_t direction = forward ? 1 : -1;
+  for (std::ptrdiff_t step = 1; step <= count; ++step) {
+    const std::ptrdiff_t index = ((current + direction * step) % count + count) % count;
+    if (IsStop(stops[static_cast<std::size_t>(index)]))
+      return stops[static_cast<std::size_t>(index)];
+  }
+  return nullptr;
+}
+
+FocusTarget* HeadlessWindow::FirstStopFrom(std::size_t from) {
+  const std::size_t count = tabOrder_.size();
+  for (std::size_t step = 0; step < count; ++step) {
+    const Control& control = tabOrder_[(from + step) % count].control;
+    if (auto* button = std::get_if<HeadlessButton*>(&control); button && IsStop(*button)) {
+      return *button;
+    }
+    if (auto* container = std::get_if<HeadlessContainer*>(&control)) {
+      for (const auto& child : (*container)->Children()) {
+        if (IsStop(child.get())) return child.get();
+      }
+    }
+  }
+  return nullptr;
+}
+
+bool HeadlessWindow::PressDefault() {
+  // A focused button takes Enter itself, as in a dialog.
+  if (auto* focused = dynamic_cast<HeadlessButton*>(Focused())) {
+    focused->Press();
+    return true;
+  }
+  for (const auto& button : buttons_) {
+    if (button->IsDefault()) {
+      button->Press();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool HeadlessWindow::PressCancel() {
+  for (const auto& button : buttons_) {
+    if (button->IsCancel()) {
+      button->Press();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool HeadlessWindow::AccessKey(int keyCode) {
+  for (std::size_t i = 0; i < tabOrder_.size(); ++i) {
+    const Control& control = tabOrder_[i].control;
+    if (auto* label = std::get_if<HeadlessLabel*>(&control);
+        label && (*label)->AccessKey() == keyCode) {
+      if (FocusTarget* next = FirstStopFrom(i + 1)) focus_.MoveTo(next);
+      return true;
+    }
+    if (auto* button = std::get_if<HeadlessButton*>(&control);
+        button && (*button)->AccessKey() == keyCode) {
+      (*button)->SetFocus();
+      (*button)->Press();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace tk::headless

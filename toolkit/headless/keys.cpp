@@ -1,0 +1,58 @@
+#include "toolkit/headless/keys.h"
+
+#include "toolkit/types.h"
+
+namespace tk::headless {
+
+namespace {
+
+struct KeyChars {
+  int keyCode;
+  char plain;
+  char shifted;
+};
+
+// The US layout's character keys other than the letters.
+constexpr KeyChars kKeys[] = {
+    {48, '0', ')'},  {49, '1', '!'},   {50, '2', '@'},  {51, '3', '#'},  {52, '4', '$'},
+    {53, '5', '%'},  {54, '6', '^'},   {55, '7', '&'},  {56, '8', '*'},  {57, '9', '('},
+    {32, ' ', ' '},  {186, ';', ':'},  {187, '=', '+'}, {188, ',', '<'}, {189, '-', '_'},
+    {190, '.', '>'}, {191, '/', '?'},  {192, '`', '~'}, {219, '[', '{'}, {220, '\\', '|'},
+    {221, ']', '}'}, {222, '\'', '"'},
+};
+
+// Keys whose character is a control code the text box sees in KeyPress.
+constexpr int kControlKeys[] = {key::Backspace, key::Tab, key::Enter, key::Escape};
+
+}  // namespace
+
+Keystroke KeyForChar(char32_t c) {
+  if (c >= 'a' && c <= 'z') return {static_cast<int>(c - 'a' + 'A'), shift::None};
+  if (c >= 'A' && c <= 'Z') return {static_cast<int>(c), shift::Shift};
+  for (int code : kControlKeys) {
+    if (c == static_cast<char32_t>(code)) return {code, shift::None};
+  }
+  if (c == '\n') return {key::Enter, shift::None};
+  for (const KeyChars& k : kKeys) {
+    if (c == static_cast<unsigned char>(k.plain)) return {k.keyCode, shift::None};
+    if (c == static_cast<unsigned char>(k.shifted)) return {k.keyCode, shift::Shift};
+  }
+  return {};
+}
+
+char32_t CharForKey(int keyCode, int shiftState) {
+  if (shiftState & (shift::Ctrl | shift::Alt)) return 0;
+  const bool shifted = (shiftState & shift::Shift) != 0;
+  if (keyCode >= 'A' && keyCode <= 'Z') {
+    return static_cast<char32_t>(shifted ? keyCode : keyCode - 'A' + 'a');
+  }
+  for (int code : kControlKeys) {
+    if (keyCode == code) return static_cast<char32_t>(code);
+  }
+  for (const KeyChars& k : kKeys) {
+    if (k.keyCode == keyCode) return static_cast<unsigned char>(shifted ? k.shifted : k.plain);
+  }
+  return 0;
+}
+
+}  // namespace tk::headless
