@@ -70,13 +70,15 @@ class HeadlessToolkit final : public Toolkit {
   // A handle no other window or control of this toolkit has.
   WindowHandle NewHandle() { return ++lastHandle_; }
 
+  // Delivers every window's pending repaints.
+  void ProcessPendingPaints();
+
   // Windows register while they exist.
   void Register(HeadlessWindow& window);
   void Unregister(HeadlessWindow& window);
 
  private:
   bool AnyWindowLoaded() const;
-  void ProcessPendingPaints();
 
   float twipsPerPixelX_ = 15;
   float twipsPerPixelY_ = 15;

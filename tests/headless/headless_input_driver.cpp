@@ -1,0 +1,25 @@
+#include "tests/headless/headless_input_driver.h"
+
+#include "toolkit/headless/headless.h"
+
+namespace tolvane::testing {
+
+using tk::headless::AsHeadless;
+
+void HeadlessInputDriver::TypeChar(tk::Window& window, char c) {
+  AsHeadless(window).TypeChar(static_cast<unsigned char>(c));
+}
+
+void HeadlessInputDriver::PressKey(tk::Window& window, int keyCode, int shift) {
+  AsHeadless(window).PressKey(keyCode, shift);
+}
+
+void HeadlessInputDriver::ClickArrow(tk::ScrollBar& bar, bool topArrow) {
+  AsHeadless(bar).ClickArrow(topArrow ? tk::headless::Arrow::Top : tk::headless::Arrow::Bottom);
+}
+
+void HeadlessInputDriver::ClickButton(tk::Button& button) { AsHeadless(button).ClickWithMouse(); }
+
+void HeadlessInputDriver::Settle() { toolkit_.ProcessPendingPaints(); }
+
+}  // namespace tolvane::testing

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tests/scenario/input_driver.h"
+#include "toolkit/headless/headless_toolkit.h"
+
+namespace tolvane::testing {
+
+// Drives windows of its own headless toolkit through its simulated user.
+class HeadlessInputDriver final : public InputDriver {
+ public:
+  tk::Toolkit& Toolkit() override { return toolkit_; }
+  tk::headless::HeadlessToolkit& Headless() { return toolkit_; }
+
+  void TypeChar(tk::Window& window, char c) override;
+  void PressKey(tk::Window& window, int keyCode, int shift = tk::shift::None) override;
+  void ClickArrow(tk::ScrollBar& bar, bool topArrow) override;
+  void ClickButton(tk::Button& button) override;
+  // Delivers the repaints that size changes left pending.
+  void Settle() override;
+
+ private:
+  tk::headless::HeadlessToolkit toolkit_;
+};
+
+}  // namespace tolvane::testing
