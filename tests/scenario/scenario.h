@@ -11,8 +11,8 @@ namespace tolvane::testing {
 // One thing a person does in the scenario window.
 struct Action {
   enum class Kind { Type, Key, TopArrow, BottomArrow, Tab, ShiftTab, ClickElsewhere };
-  Kind kind;
-  std::string text;  // Type: the characters
+  Kind kind = Kind::Type;
+  std::string text = {};  // Type: the characters
   int keyCode = 0;   // Key
   int shift = 0;     // Key
 
