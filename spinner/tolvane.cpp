@@ -28,8 +28,11 @@ void MoveToDesignPlace(Child& child, const tk::Rect& twips, const tk::Toolkit& s
 Tolvane::Tolvane(tk::Container& host)
     : container(host), txtValue(host.AddTextBox()), scrValue(host.AddScrollBar()) {
   container.SetBackColor(tk::kWindowBackground);
-  container.SetWidth(kDesignWidthTwips);
-  container.SetHeight(kDesignHeightTwips);
+  // A host that placed the spinner gave it a size; a new one gets its design size.
+  if (container.Width() <= 0 && container.Height() <= 0) {
+    container.SetWidth(kDesignWidthTwips);
+    container.SetHeight(kDesignHeightTwips);
+  }
   MoveToDesignPlace(txtValue, kTextDesignTwips, container.Services());
   MoveToDesignPlace(scrValue, kScrollDesignTwips, container.Services());
 

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "tests/spinner/spinner_fixture.h"
+#include "toolkit/property_text.h"
+
+namespace tolvane::testing {
+namespace {
+
+using Entries = std::vector<tk::MemoryPropertyBag::Entry>;
+using Boxes = std::vector<std::string>;
+
+tk::FontRef DemoFont() { return tk::MakeFont({.Name = "MS Sans Serif", .Size = 82500}); }
+
+// What a load put where, read straight from the children and the container.
+struct Loaded {
+  tk::Font font;
+  int max, min, value, step;
+  bool enabled;
+  tk::Colour fore, back;
+  friend bool operator==(const Loaded&, const Loaded&) = default;
+};
+
+Loaded Read(SpinnerFixture& f) {
+  return {*f.text().Font(),      f.bar().Max(),   f.bar().Min(),     f.bar().Value(),
+          f.bar().SmallChange(), f.box.Enabled(), f.box.ForeColor(), f.box.BackColor()};
+}
+
+TEST(StoredSet, DemoSetLoadsTheDefaults) {
+  SpinnerFixture f;
+  tk::MemoryPropertyBag bag(
+      {{"font", DemoFont()}, {"_extentx", Int(2302)}, {"_extenty", Int(556)}});
+  f.box.LoadProperties(bag);
+
+  EXPECT_EQ(Read(f),
+            (Loaded{*DemoFont(), 32767, 0, 0, 1, true, tk::kButtonText, tk::kWindowBackground}));
+  EXPECT_EQ(f.text().Text(), "0");
+  EXPECT_EQ(f.text().MaxLength(), 6);
+  EXPECT_TRUE(f.text().Enabled());
+  EXPECT_EQ(f.kit.MessageBoxes(), Boxes{});
+  EXPECT_EQ(f.box.ChangedNotices(), std::vector<std::string>{"Font"});
+  EXPECT_EQ(f.changes, 1) << "filling the text raises Change";
+}
+
+TEST(StoredSet, LengthCapFollowsMax) {
+  SpinnerFixture f;
+  f.Load({{"Max", Int(9)}});
+  EXPECT_EQ(f.text().MaxLength(), 2);
+  f.text().SetFocus();
+  f.window->TypeText("123");
+  EXPECT_EQ(f.text().Text(), "12");
+}
+
+TEST(StoredSet, StoredValueIsSnappedToTheStoredStep) {
+  SpinnerFixture f;
+  f.Load({{"Min", Int(0)}, {"Value", Int(7)}, {"Increment", Int(5)}});
+  EXPECT_EQ(f.bar().Value(), 10);
+  EXPECT_EQ(f.text().Text(), "7");
+  EXPECT_EQ(f.spinner.Value(), 10);
+  EXPECT_EQ(f.text().Text(), "10");
+}
+
+TEST(StoredSet, RoundTripsThroughTheTextForm) {
+  SpinnerFixture source;
+  tk::Font font{.Name = "Courier New", .Size = 120000, .Underline = true, .Charset = 2};
+  font.SetBold(true);
+  source.Load({{"Font", tk::MakeFont(font)},
+               {"Max", Int(-10)},
+               {"Min", Int(-500)},
+               {"Value", Int(-30)},
+               {"Enabled", false},
+               {"Increment", Int(10)},
+               {"ForeColor", Int(0x123456)},
+               {"BackColor", Int(tk::SystemColour(15))}});
+  ASSERT_EQ(source.kit.MessageBoxes(), Boxes{});
+
+  tk::MemoryPropertyBag written;
+  source.box.SaveProperties(written);
+  std::vector<std::string> names;
+  for (const auto& [name, value] : written.Entries()) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Font", "Max", "Min", "Value", "Enabled", "Increment",
+                                             "ForeColor", "BackColor"}));
+
+  const std::string text = tk::FormatPropertySets({{"Tolvane1", written}});
+  tk::PropertySets back = tk::ParsePropertySets(text);
+  SpinnerFixture target;
+  target.box.LoadProperties(back.at(0).second);
+  EXPECT_EQ(target.kit.MessageBoxes(), Boxes{});
+  EXPECT_EQ(Read(target), Read(source));
+  EXPECT_EQ(target.text().Text(), "-30");
+  EXPECT_EQ(target.text().MaxLength(), 3);
+}
+
+TEST(StoredSet, DefaultsAreLeftOut) {
+  SpinnerFixture f;
+  f.Load({});
+  tk::MemoryPropertyBag written;
+  f.box.SaveProperties(written);
+  EXPECT_TRUE(written.Entries().empty());
+}
+
+struct BadEntry {
+  const char* name;
+  tk::MemoryPropertyBag::Entry entry;
+  // Reads the loaded state back with the bad entry's target as it was.
+  std::function<void(Loaded&, const Loaded& before)> keep;
+};
+
+const BadEntry kBadEntries[] = {
+    {"Increment that is not a number",
+     {"Increment", std::string("five")},
+     [](Loaded& l, const Loaded& b) { l.step = b.step; }},
+    {"Max of 40000", {"Max", Int(40000)}, [](Loaded& l, const Loaded& b) { l.max = b.max; }},
+    {"Min of 1e300", {"Min", 1e300}, [](Loaded& l, const Loaded& b) { l.min = b.min; }},
+    {"Value outside the bounds",
+     {"Value", Int(500)},
+     [](Loaded& l, const Loaded& b) { l.value = b.value; }},
+    {"Enabled as a text that is no Boolean",
+     {"Enabled", std::string("maybe")},
+     [](Loaded& l, const Loaded& b) { l.enabled = b.enabled; }},
+    {"ForeColor of the wrong kind",
+     {"ForeColor", tk::OtherValue{"array"}},
+     [](Loaded& l, const Loaded& b) { l.fore = b.fore; }},
+    {"BackColor beyond 32 bits",
+     {"BackColor", Int(1LL << 40)},
+     [](Loaded& l, const Loaded& b) { l.back = b.back; }},
+    {"Font that is not an object",
+     {"Font", std::string("Arial")},
+     [](Loaded& l, const Loaded& b) { l.font = b.font; }},
+    {"Increment of 0", {"Increment", Int(0)}, [](Loaded& l, const Loaded& b) { l.step = b.step; }},
+};
+
+TEST(StoredSet, EachBadEntryWarnsOnceAndLoadsEverythingElse) {
+  const Entries good = {{"Font", tk::MakeFont({.Name = "Arial", .Size = 100000})},
+                        {"Max", Int(200)},
+                        {"Min", Int(-20)},
+                        {"Value", Int(40)},
+                        {"Enabled", false},
+                        {"Increment", Int(4)},
+                        {"ForeColor", Int(0x0000FF)},
+                        {"BackColor", Int(0x00FF00)}};
+  SpinnerFixture reference;
+  reference.Load(good);
+  const Loaded allGood = Read(reference);
+
+  for (const auto& bad : kBadEntries) {
+    SCOPED_TRACE(bad.name);
+    SpinnerFixture f;
+    const Loaded before = Read(f);
+    tk::MemoryPropertyBag bag(good);
+    bag.Set(bad.entry.first, bad.entry.second);
+    f.box.LoadProperties(bag);
+
+    Loaded expected = allGood;
+    bad.keep(expected, before);
+    EXPECT_EQ(f.kit.MessageBoxes(), Boxes{"Property Load Error"});
+    EXPECT_EQ(Read(f), expected);
+  }
+}
+
+TEST(StoredSet, ManyBadEntriesStillWarnOnce) {
+  SpinnerFixture f;
+  tk::MemoryPropertyBag bag({{"Max", std::string("x")},
+                             {"Min", std::string("y")},
+                             {"Increment", Int(-3)},
+                             {"Enabled", tk::MakeFont()}});
+  f.box.LoadProperties(bag);
+  EXPECT_EQ(f.kit.MessageBoxes(), Boxes{"Property Load Error"});
+  EXPECT_EQ(f.text().Text(), "0") << "the steps after the failures still run";
+  EXPECT_EQ(f.text().MaxLength(), 6);
+}
+
+}  // namespace
+}  // namespace tolvane::testing
