@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct Scenario {
   int changes = 0;  // Change events raised during the actions
   Focus focus_after = Focus::Text;
 };
+
+// gtest prints a row by its name.
+inline void PrintTo(const Scenario& row, std::ostream* os) { *os << row.name; }
 
 struct Outcome {
   int value = 0;
