@@ -15,3 +15,9 @@ test-native: build-native
 	ctest --preset default -j $(JOBS)
 
 test: test-native
+
+# The headless toolkit's own tests and the scenario table run on it.
+.PHONY: test-headless
+test-headless: build-native
+	ctest --preset default -j $(JOBS) -L headless
+test: test-headless
