@@ -14,6 +14,7 @@ class HeadlessWindow;
 // default or cancel button press it.
 class HeadlessButton final : public Button, public FocusTarget {
  public:
+  // Made by HeadlessWindow::AddButton.
   HeadlessButton(HeadlessWindow& window, const ButtonSpec& spec);
 
   std::string Caption() const override { return spec_.caption; }
@@ -22,8 +23,11 @@ class HeadlessButton final : public Button, public FocusTarget {
   void SetFocus() override;
   Rect Bounds() const override { return spec_.twips; }
 
+  // Pressed by Enter anywhere in the window.
   bool IsDefault() const { return spec_.isDefault; }
+  // Pressed by Escape anywhere in the window.
   bool IsCancel() const { return spec_.isCancel; }
+  // Key code of the caption's access key, or 0.
   int AccessKey() const { return accessKey_; }
 
   // The user clicks it: focus moves here, then Click.

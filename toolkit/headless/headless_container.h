@@ -22,6 +22,7 @@ class HeadlessWindow;
 // Show) delivers; Refresh paints at once.
 class HeadlessContainer final : public Container {
  public:
+  // Made by HeadlessWindow::AddContainer.
   HeadlessContainer(HeadlessWindow& window, const ContainerSpec& spec);
   ~HeadlessContainer() override;
 
@@ -58,26 +59,34 @@ class HeadlessContainer final : public Container {
   FontRef AmbientFont() const override { return ambientFont_; }
   Toolkit& Services() const override;
 
-  // Test side.
+  // Every PropertyChanged name, oldest first.
   const std::vector<std::string>& ChangedNotices() const { return changedNotices_; }
+  // Forgets the changed notices so far.
   void ClearChangedNotices() { changedNotices_.clear(); }
+  // Paint notifications delivered so far.
   int PaintCount() const { return paintCount_; }
+  // Whether a repaint waits for ProcessPendingPaints.
   bool PaintPending() const { return paintPending_; }
   // Marks the container for repainting, as when it is uncovered.
   void Invalidate() { paintPending_ = true; }
+  // Changes the host's UserMode.
   void SetAmbientUserMode(bool userMode) { userMode_ = userMode; }
+  // Changes the host's font (MS Sans Serif 8.25 pt by default).
   void SetAmbientFont(FontRef font) { ambientFont_ = std::move(font); }
   // Position in the window, in twips.
   Rect Placement() const { return {left_, top_, Width(), Height()}; }
+  // Its place in the window's tab order.
   int TabIndex() const { return tabIndex_; }
 
-  // Backend side.
+  // The window it sits in.
   HeadlessWindow& Window() const { return window_; }
+  // The toolkit, typed.
   HeadlessToolkit& Kit() const;
   // The children in creation order, which is their tab order.
   const std::vector<std::unique_ptr<FocusTarget>>& Children() const { return children_; }
   // Enabled and in a loaded window: children may take focus and input.
   bool TakesInput() const;
+  // Tells the control that focus left it and its children.
   void DeliverExitFocus();
 
  private:

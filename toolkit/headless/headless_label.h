@@ -12,6 +12,7 @@ class HeadlessToolkit;
 // on to the next control in tab order.
 class HeadlessLabel final : public Label {
  public:
+  // Made by HeadlessWindow::AddLabel.
   HeadlessLabel(const HeadlessToolkit& toolkit, const LabelSpec& spec);
 
   std::string Caption() const override { return caption_; }

@@ -14,6 +14,7 @@ enum class Arrow { Top, Bottom };
 // toward Max, Home and End go to Min and Max (without the mouse capture).
 class HeadlessScrollBar final : public ScrollBar, public FocusTarget {
  public:
+  // Made by HeadlessContainer::AddScrollBar.
   HeadlessScrollBar(HeadlessContainer& parent, WindowHandle handle);
 
   Int16 Min() const override { return min_; }

@@ -16,6 +16,7 @@ class HeadlessContainer;
 // remove the selection or one character; Up and Down do nothing.
 class HeadlessTextBox final : public TextBox, public FocusTarget {
  public:
+  // Made by HeadlessContainer::AddTextBox.
   HeadlessTextBox(HeadlessContainer& parent, WindowHandle handle);
 
   std::string Text() const override { return text_; }
@@ -50,6 +51,7 @@ class HeadlessTextBox final : public TextBox, public FocusTarget {
   void Move(float left, float top, float width, float height) override;
   Rect Bounds() const override { return bounds_; }
 
+  // Its own window handle, distinct from every other.
   WindowHandle Handle() const { return handle_; }
   // The caret's index (the moving end of the selection).
   int Caret() const { return caret_; }

@@ -73,8 +73,9 @@ class HeadlessToolkit final : public Toolkit {
   // Delivers every window's pending repaints.
   void ProcessPendingPaints();
 
-  // Windows register while they exist.
+  // A window registers while it exists.
   void Register(HeadlessWindow& window);
+  // A window leaves as it is destroyed.
   void Unregister(HeadlessWindow& window);
 
  private:

@@ -22,6 +22,7 @@ class HeadlessToolkit;
 // access key acts on its label or button), then to the focused control.
 class HeadlessWindow final : public Window {
  public:
+  // Made by HeadlessToolkit::NewWindow; loaded, not yet shown.
   HeadlessWindow(HeadlessToolkit& toolkit, const WindowSpec& spec);
   ~HeadlessWindow() override;
   HeadlessWindow(const HeadlessWindow&) = delete;
@@ -53,6 +54,7 @@ class HeadlessWindow final : public Window {
 
   // The control holding focus, or null.
   FocusTarget* Focused() const { return focus_.Focused(); }
+  // Shown and not unloaded since.
   bool IsShown() const { return shown_; }
 
   // Repaints every container, as when the window is uncovered; returns the
@@ -64,9 +66,11 @@ class HeadlessWindow final : public Window {
   // Whether a container still waits for a repaint.
   bool PaintPending() const;
 
-  // Backend side.
+  // The toolkit, typed.
   HeadlessToolkit& Kit() const { return toolkit_; }
+  // The controls move focus through this.
   FocusTracker& Focus() { return focus_; }
+  // A container tells it of a new child.
   void TabOrderChanged() { stopsStale_ = true; }
 
  private:
