@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "tests/scenario/input_driver.h"
+#include "toolkit/win32/toolkit.h"
+
+namespace tolvane::testing {
+
+// Real input for the Win32 backend: SendInput puts keys and mouse buttons
+// into the system's input queue, and the toolkit's own message loop code
+// delivers them, so the dialog manager, the EDIT control and the native
+// scroll bar (with its capture and its tracking loop) act as for a person.
+class Win32InputDriver final : public InputDriver {
+ public:
+  tk::Toolkit& Toolkit() override { return toolkit_; }
+  tk::win32::Toolkit& Native() { return toolkit_; }
+
+  void TypeChar(tk::Window& window, char c) override;
+  void PressKey(tk::Window& window, int keyCode, int shift = tk::shift::None) override;
+  void ClickArrow(tk::ScrollBar& bar, bool topArrow) override;
+  void ClickButton(tk::Button& button) override;
+  void Settle() override;
+
+  // Clicks the left button at a point of the screen; lastMessage is the
+  // last of the click that reaches the message loop.
+  void ClickAt(POINT screen, UINT lastMessage);
+
+ private:
+  // Delivers messages until `last` says one was the end of the input just
+  // sent, then whatever else is queued. Fails the test if it never comes.
+  void DeliverUntil(const std::function<bool(const MSG&)>& last);
+  void DeliverUntilKeyUp(WORD vk);
+
+  tk::win32::Toolkit toolkit_;
+};
+
+}  // namespace tolvane::testing

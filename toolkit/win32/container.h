@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/container.h"
+#include "toolkit/win32/colours.h"
+#include "toolkit/win32/handles.h"
+#include "toolkit/win32/message_routing.h"
+#include "toolkit/win32/scroll_bar.h"
+#include "toolkit/win32/text_box.h"
+#include "toolkit/window.h"
+
+namespace tk::win32 {
+
+class Toolkit;
+
+// The composite-control container: a child window of the registered class
+// kContainerClass. Dialog navigation walks into it (WS_EX_CONTROLPARENT);
+// its children's notifications arrive here and go to the right child.
+class Container final : public tk::Container {
+ public:
+  static constexpr const wchar_t* kContainerClass = L"TolvaneContainer";
+  // Registers kContainerClass once per process.
+  static void RegisterWindowClass();
+
+  Container(Toolkit& services, HWND parent, const ContainerSpec& spec, FontRef ambientFont);
+  ~Container() override;
+  Container(const Container&) = delete;
+  Container& operator=(const Container&) = delete;
+
+  tk::TextBox& AddTextBox() override;
+  tk::ScrollBar& AddScrollBar() override;
+  Colour BackColor() const override { return back_.colour(); }
+  void SetBackColor(Colour colour) override;
+  Colour ForeColor() const override { return fore_; }
+  void SetForeColor(Colour colour) override { fore_ = colour; }
+  bool Enabled() const override;
+  void SetEnabled(bool enabled) override;
+  FontRef Font() const override { return font_; }
+  float Width() const override { return widthTwips_; }
+  void SetWidth(float twips) override;
+  float Height() const override { return heightTwips_; }
+  void SetHeight(float twips) override;
+  float ScaleWidth() const override;
+  float ScaleHeight() const override;
+  float TextHeight(std::string_view text) const override;
+  WindowHandle Handle() const override;
+  void Refresh() override;
+  void PropertyChanged(std::string_view name) override;
+  bool AmbientUserMode() const override { return userMode_; }
+  FontRef AmbientFont() const override;
+  tk::Toolkit& Services() const override;
+
+  HWND Native() const { return hwnd_.get(); }
+  // Names given to PropertyChanged since the last save, for the host.
+  const std::vector<std::string>& ChangedProperties() const { return changed_; }
+
+  // Message routing (see message_routing.h).
+  LRESULT Route(const Message& m);
+  void WindowDestroyed() { hwnd_.release(); }
+
+ private:
+  LRESULT OnPaint(const Message& m);
+  LRESULT OnEraseBackground(const Message& m);
+  LRESULT OnCommand(const Message& m);
+  LRESULT OnEditColours(const Message& m);
+  LRESULT OnVerticalScroll(const Message& m);
+  LRESULT OnSetFocus(const Message& m);
+  void ChildLostFocus(HWND next);
+  void Resize();
+  int NextControlId() const;
+  TextBox* TextBoxOf(HWND hwnd) const;
+  void DeliverPaint();
+
+  Toolkit& services_;
+  UniqueWindow hwnd_;
+  // Children after the window: they are destroyed first.
+  std::vector<std::unique_ptr<TextBox>> textBoxes_;
+  std::vector<std::unique_ptr<ScrollBar>> scrollBars_;
+  std::vector<HWND> tabOrder_;
+  FontRef font_;
+  FontRef ambientFont_;
+  ColourBrush back_{kWindowBackground};
+  Colour fore_ = kButtonText;
+  float widthTwips_;
+  float heightTwips_;
+  bool userMode_;
+  std::vector<std::string> changed_;
+};
+
+}  // namespace tk::win32

@@ -1,0 +1,159 @@
+#include "toolkit/win32/scroll_bar.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "toolkit/error.h"
+#include "toolkit/win32/child_windows.h"
+
+namespace tk::win32 {
+
+ScrollBar::ScrollBar(HWND parent, int controlId, std::function<void(HWND)> focusLeft)
+    : hwnd_(CreateChild(L"SCROLLBAR", SBS_VERT | WS_TABSTOP, 0, parent, controlId)),
+      focusLeft_(std::move(focusLeft)) {
+  HookControl(hwnd_.get(), *this);
+  ShowPosition();
+}
+
+ScrollBar::~ScrollBar() { UnhookControl<ScrollBar>(hwnd_.get()); }
+
+LRESULT ScrollBar::Route(const Message& m) {
+  static constexpr auto routes = std::to_array<tk::win32::Route<ScrollBar>>({
+      {WM_SETFOCUS, &ScrollBar::OnSetFocus},
+      {WM_KILLFOCUS, &ScrollBar::OnKillFocus},
+  });
+  return Dispatch(*this, routes, m);
+}
+
+LRESULT ScrollBar::OnSetFocus(const Message& m) {
+  const LRESULT result = m.Default();
+  if (events.GotFocus) events.GotFocus();
+  return result;
+}
+
+LRESULT ScrollBar::OnKillFocus(const Message& m) {
+  const LRESULT result = m.Default();
+  const auto next = reinterpret_cast<HWND>(m.wParam);
+  if (focusLeft_ && SameTopLevel(m.hwnd, next)) focusLeft_(next);
+  return result;
+}
+
+int ScrollBar::Low() const { return std::min(min_, max_); }
+int ScrollBar::High() const { return std::max(min_, max_); }
+
+void ScrollBar::ShowPosition() const {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_POS;
+  info.nMin = 0;
+  info.nMax = std::abs(max_ - min_);
+  info.nPos = std::abs(value_ - min_);
+  SetScrollInfo(hwnd_.get(), SB_CTL, &info, TRUE);
+}
+
+void ScrollBar::ChangeTo(int value) {
+  const auto next = static_cast<Int16>(std::clamp(value, Low(), High()));
+  if (next == value_) return;
+  value_ = next;
+  ShowPosition();
+  if (events.Change) events.Change();
+}
+
+void ScrollBar::BoundsChanged() {
+  // A value the new bounds exclude moves to the nearer end, as a change.
+  const int kept = std::clamp<int>(value_, Low(), High());
+  if (kept == value_) {
+    ShowPosition();
+    return;
+  }
+  ChangeTo(kept);
+}
+
+void ScrollBar::SetMin(Int16 min) {
+  if (min == min_) return;
+  min_ = min;
+  BoundsChanged();
+}
+
+void ScrollBar::SetMax(Int16 max) {
+  if (max == max_) return;
+  max_ = max;
+  BoundsChanged();
+}
+
+void ScrollBar::SetValue(Int16 value) {
+  if (value < Low() || value > High()) throw InvalidPropertyValueError();
+  ChangeTo(value);
+}
+
+void ScrollBar::SetSmallChange(Int16 step) {
+  if (step < 1) throw InvalidPropertyValueError();
+  smallChange_ = step;
+}
+
+int ScrollBar::TrackedValue() const {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_TRACKPOS;
+  GetScrollInfo(hwnd_.get(), SB_CTL, &info);
+  const int towardMax = min_ <= max_ ? 1 : -1;
+  return min_ + towardMax * info.nTrackPos;
+}
+
+void ScrollBar::Scrolled(int request) {
+  const int towardMax = min_ <= max_ ? 1 : -1;
+  switch (request) {
+    // With no LargeChange in the contract, a click beside the thumb steps
+    // as an arrow does.
+    case SB_LINEUP:
+    case SB_PAGEUP:
+      ChangeTo(value_ - towardMax * smallChange_);
+      break;
+    case SB_LINEDOWN:
+    case SB_PAGEDOWN:
+      ChangeTo(value_ + towardMax * smallChange_);
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      ChangeTo(TrackedValue());
+      break;
+    case SB_TOP:
+      ChangeTo(min_);
+      break;
+    case SB_BOTTOM:
+      ChangeTo(max_);
+      break;
+    default:
+      break;
+  }
+}
+
+bool ScrollBar::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_.get()); }
+
+void ScrollBar::SetEnabled(bool enabled) { EnableWindow(hwnd_.get(), enabled ? TRUE : FALSE); }
+
+bool ScrollBar::TabStop() const {
+  return hwnd_ && (GetWindowLongPtrW(hwnd_.get(), GWL_STYLE) & WS_TABSTOP) != 0;
+}
+
+void ScrollBar::SetTabStop(bool tabStop) { SetStyleBit(hwnd_.get(), WS_TABSTOP, tabStop); }
+
+bool ScrollBar::HasFocus() const { return hwnd_ && GetFocus() == hwnd_.get(); }
+
+float ScrollBar::Width() const { return Bounds().width; }
+
+void ScrollBar::SetWidth(float width) {
+  const Rect now = Bounds();
+  MoveChild(hwnd_.get(), now.left, now.top, width, now.height);
+}
+
+void ScrollBar::Move(float left, float top, float width, float height) {
+  MoveChild(hwnd_.get(), left, top, width, height);
+}
+
+Rect ScrollBar::Bounds() const { return ChildBounds(hwnd_.get()); }
+
+WindowHandle ScrollBar::Handle() const { return ToHandle(hwnd_.get()); }
+
+}  // namespace tk::win32

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+
+#include "toolkit/scroll_bar.h"
+#include "toolkit/win32/handles.h"
+#include "toolkit/win32/message_routing.h"
+
+namespace tk::win32 {
+
+// The contract's vertical scroll bar on a SCROLLBAR control. The 16-bit
+// Min, Max and Value live here; the control shows the distance from Min, so
+// its own range never runs backwards and the top arrow always leads to Min.
+class ScrollBar final : public tk::ScrollBar {
+ public:
+  // focusLeft is told where focus went when it moves to another control of
+  // the same top-level window.
+  ScrollBar(HWND parent, int controlId, std::function<void(HWND next)> focusLeft);
+  ~ScrollBar() override;
+  ScrollBar(const ScrollBar&) = delete;
+  ScrollBar& operator=(const ScrollBar&) = delete;
+
+  Int16 Min() const override { return min_; }
+  void SetMin(Int16 min) override;
+  Int16 Max() const override { return max_; }
+  void SetMax(Int16 max) override;
+  Int16 Value() const override { return value_; }
+  void SetValue(Int16 value) override;
+  Int16 SmallChange() const override { return smallChange_; }
+  void SetSmallChange(Int16 step) override;
+  bool Enabled() const override;
+  void SetEnabled(bool enabled) override;
+  bool TabStop() const override;
+  void SetTabStop(bool tabStop) override;
+  bool HasFocus() const override;
+  float Width() const override;
+  void SetWidth(float width) override;
+  void Move(float left, float top, float width, float height) override;
+  Rect Bounds() const override;
+  WindowHandle Handle() const override;
+
+  HWND Native() const { return hwnd_.get(); }
+  // The parent's WM_VSCROLL for this control (request: SB_LINEUP, ...).
+  void Scrolled(int request);
+
+  // Message routing (see message_routing.h).
+  LRESULT Route(const Message& m);
+  void WindowDestroyed() { hwnd_.release(); }
+
+ private:
+  LRESULT OnSetFocus(const Message& m);
+  LRESULT OnKillFocus(const Message& m);
+  void BoundsChanged();
+  void ChangeTo(int value);
+  void ShowPosition() const;
+  int Low() const;
+  int High() const;
+  int TrackedValue() const;
+
+  UniqueWindow hwnd_;
+  std::function<void(HWND)> focusLeft_;
+  Int16 min_ = 0;
+  Int16 max_ = 32767;
+  Int16 value_ = 0;
+  Int16 smallChange_ = 1;
+};
+
+}  // namespace tk::win32

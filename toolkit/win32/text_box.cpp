@@ -1,0 +1,178 @@
+#include "toolkit/win32/text_box.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "toolkit/win32/child_windows.h"
+#include "toolkit/win32/gdi_font.h"
+#include "toolkit/win32/keyboard_state.h"
+#include "toolkit/win32/wide_text.h"
+
+namespace tk::win32 {
+
+TextBox::TextBox(HWND parent, int controlId, std::function<void(HWND)> focusLeft)
+    : hwnd_(CreateChild(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, 0, parent, controlId)),
+      focusLeft_(std::move(focusLeft)) {
+  HookControl(hwnd_.get(), *this);
+}
+
+TextBox::~TextBox() { UnhookControl<TextBox>(hwnd_.get()); }
+
+LRESULT TextBox::Route(const Message& m) {
+  static constexpr auto routes = std::to_array<tk::win32::Route<TextBox>>({
+      {WM_KEYDOWN, &TextBox::OnKeyDown},
+      {WM_SYSKEYDOWN, &TextBox::OnKeyDown},
+      {WM_CHAR, &TextBox::OnChar},
+      {WM_SETFOCUS, &TextBox::OnSetFocus},
+      {WM_KILLFOCUS, &TextBox::OnKillFocus},
+  });
+  return Dispatch(*this, routes, m);
+}
+
+LRESULT TextBox::OnKeyDown(const Message& m) {
+  int keyCode = static_cast<int>(m.wParam);
+  if (events.KeyDown) events.KeyDown(keyCode, CurrentShiftState());
+  if (keyCode == 0) {
+    // A swallowed key types nothing either: drop the character that
+    // TranslateMessage has already queued for it.
+    DropQueuedCharacter(m.hwnd);
+    return 0;
+  }
+  return m.DefaultWith(static_cast<WPARAM>(keyCode));
+}
+
+LRESULT TextBox::OnChar(const Message& m) {
+  int charCode = static_cast<int>(m.wParam);
+  if (events.KeyPress) events.KeyPress(charCode);
+  if (charCode == 0) return 0;
+  return m.DefaultWith(static_cast<WPARAM>(charCode));
+}
+
+LRESULT TextBox::OnSetFocus(const Message& m) {
+  const LRESULT result = m.Default();
+  if (!hasLogicalFocus_) {
+    hasLogicalFocus_ = true;
+    if (events.GotFocus) events.GotFocus();
+  }
+  return result;
+}
+
+LRESULT TextBox::OnKillFocus(const Message& m) {
+  const LRESULT result = m.Default();
+  const auto next = reinterpret_cast<HWND>(m.wParam);
+  if (hasLogicalFocus_ && SameTopLevel(m.hwnd, next)) {
+    hasLogicalFocus_ = false;
+    if (events.LostFocus) events.LostFocus();
+    if (focusLeft_) focusLeft_(next);
+  }
+  return result;
+}
+
+void TextBox::TextChanged() {
+  // The control also reports edits that changed nothing (a character the
+  // length cap refused); only a different text is a change.
+  std::wstring now = WideText();
+  if (now == shownText_) return;
+  shownText_ = std::move(now);
+  // Text set by code leaves the caret at the start before anyone hears of
+  // the change, whatever the control did with it.
+  if (settingText_) Select(0, 0);
+  if (events.Change) events.Change();
+}
+
+LRESULT TextBox::PaintColours(HDC dc, bool enabled) const {
+  SetTextColor(dc, enabled ? ToColorRef(fore_) : GetSysColor(COLOR_GRAYTEXT));
+  SetBkColor(dc, ToColorRef(back_.colour()));
+  return reinterpret_cast<LRESULT>(back_.get());
+}
+
+std::wstring TextBox::WideText() const {
+  const int length = GetWindowTextLengthW(hwnd_.get());
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(hwnd_.get(), text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(std::max(copied, 0)));
+  return text;
+}
+
+std::string TextBox::Text() const { return Narrow(WideText()); }
+
+void TextBox::SetText(std::string_view text) {
+  const std::wstring wanted = Widen(text);
+  if (!hwnd_ || wanted == WideText()) return;
+  // WM_SETTEXT ignores the length cap and sends EN_CHANGE before returning.
+  settingText_ = true;
+  SetWindowTextW(hwnd_.get(), wanted.c_str());
+  settingText_ = false;
+}
+
+std::pair<int, int> TextBox::Selection() const {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(hwnd_.get(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  return {static_cast<int>(start), static_cast<int>(end)};
+}
+
+void TextBox::Select(int start, int end) {
+  SendMessageW(hwnd_.get(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
+}
+
+int TextBox::SelStart() const { return Selection().first; }
+
+int TextBox::SelLength() const {
+  const auto [start, end] = Selection();
+  return end - start;
+}
+
+void TextBox::SetSelStart(int start) {
+  const int length = GetWindowTextLengthW(hwnd_.get());
+  const int caret = std::clamp(start, 0, length);
+  Select(caret, caret);
+}
+
+void TextBox::SetSelLength(int length) {
+  const int start = SelStart();
+  const int total = GetWindowTextLengthW(hwnd_.get());
+  Select(start, std::clamp(start + std::max(length, 0), start, total));
+}
+
+void TextBox::SetMaxLength(int length) {
+  maxLength_ = std::max(length, 0);
+  // 0 lifts the cap to the control's largest.
+  SendMessageW(hwnd_.get(), EM_SETLIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
+}
+
+bool TextBox::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_.get()); }
+
+void TextBox::SetEnabled(bool enabled) { EnableWindow(hwnd_.get(), enabled ? TRUE : FALSE); }
+
+void TextBox::SetForeColor(Colour colour) {
+  fore_ = colour;
+  InvalidateRect(hwnd_.get(), nullptr, TRUE);
+}
+
+void TextBox::SetBackColor(Colour colour) {
+  back_ = ColourBrush(colour);
+  InvalidateRect(hwnd_.get(), nullptr, TRUE);
+}
+
+void TextBox::SetFont(FontRef font) {
+  font_ = std::move(font);
+  if (!font_) return;
+  UniqueFont created = CreateGdiFont(*font_, ScreenDpiY());
+  SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(created.get()), TRUE);
+  // The control has switched; the old font may go now.
+  gdiFont_ = std::move(created);
+}
+
+void TextBox::SetFocus() { ::SetFocus(hwnd_.get()); }
+
+bool TextBox::HasFocus() const { return hwnd_ && GetFocus() == hwnd_.get(); }
+
+void TextBox::Move(float left, float top, float width, float height) {
+  MoveChild(hwnd_.get(), left, top, width, height);
+}
+
+Rect TextBox::Bounds() const { return ChildBounds(hwnd_.get()); }
+
+}  // namespace tk::win32

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "toolkit/text_box.h"
+#include "toolkit/win32/colours.h"
+#include "toolkit/win32/handles.h"
+#include "toolkit/win32/message_routing.h"
+
+namespace tk::win32 {
+
+// The contract's text box on a borderless single-line EDIT control. Keys and
+// characters pass through KeyDown and KeyPress before the control sees them.
+class TextBox final : public tk::TextBox {
+ public:
+  // focusLeft is told where focus went when it moves to another control of
+  // the same top-level window.
+  TextBox(HWND parent, int controlId, std::function<void(HWND next)> focusLeft);
+  ~TextBox() override;
+  TextBox(const TextBox&) = delete;
+  TextBox& operator=(const TextBox&) = delete;
+
+  std::string Text() const override;
+  void SetText(std::string_view text) override;
+  int SelStart() const override;
+  int SelLength() const override;
+  void SetSelStart(int start) override;
+  void SetSelLength(int length) override;
+  int MaxLength() const override { return maxLength_; }
+  void SetMaxLength(int length) override;
+  bool Enabled() const override;
+  void SetEnabled(bool enabled) override;
+  Colour ForeColor() const override { return fore_; }
+  void SetForeColor(Colour colour) override;
+  Colour BackColor() const override { return back_.colour(); }
+  void SetBackColor(Colour colour) override;
+  FontRef Font() const override { return font_; }
+  void SetFont(FontRef font) override;
+  void SetFocus() override;
+  bool HasFocus() const override;
+  void Move(float left, float top, float width, float height) override;
+  Rect Bounds() const override;
+
+  HWND Native() const { return hwnd_.get(); }
+  // The parent's EN_CHANGE for this control.
+  void TextChanged();
+  // The parent's WM_CTLCOLOREDIT for this control: sets the DC's colours
+  // and returns the background brush.
+  LRESULT PaintColours(HDC dc, bool enabled) const;
+
+  // Message routing (see message_routing.h).
+  LRESULT Route(const Message& m);
+  void WindowDestroyed() { hwnd_.release(); }
+
+ private:
+  LRESULT OnKeyDown(const Message& m);
+  LRESULT OnChar(const Message& m);
+  LRESULT OnSetFocus(const Message& m);
+  LRESULT OnKillFocus(const Message& m);
+  std::wstring WideText() const;
+  std::pair<int, int> Selection() const;
+  void Select(int start, int end);
+
+  UniqueWindow hwnd_;
+  std::function<void(HWND)> focusLeft_;
+  FontRef font_;
+  UniqueFont gdiFont_;
+  Colour fore_ = kButtonText;
+  ColourBrush back_{kWindowBackground};
+  int maxLength_ = 0;
+  std::wstring shownText_;
+  bool settingText_ = false;
+  // Focus as the contract sees it: it stays while another top-level window
+  // (a message box, another program) is active.
+  bool hasLogicalFocus_ = false;
+};
+
+}  // namespace tk::win32

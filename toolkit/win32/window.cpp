@@ -1,0 +1,209 @@
+#include "toolkit/win32/window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/win32/child_windows.h"
+#include "toolkit/win32/gdi_font.h"
+#include "toolkit/win32/toolkit.h"
+#include "toolkit/win32/wide_text.h"
+
+namespace tk::win32 {
+
+namespace {
+
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE;
+constexpr int kFirstButtonId = 1000;
+
+SIZE OuterSize(float clientWidthPixels, float clientHeightPixels) {
+  RECT r{0, 0, static_cast<LONG>(std::lround(clientWidthPixels)),
+         static_cast<LONG>(std::lround(clientHeightPixels))};
+  AdjustWindowRectEx(&r, kStyle, FALSE, kExStyle);
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+}  // namespace
+
+void Window::RegisterWindowClass() {
+  static const ATOM atom = [] {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = &OwnedWindowProc<Window>;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    wc.lpszClassName = kWindowClass;
+    return RegisterClassExW(&wc);
+  }();
+  (void)atom;
+}
+
+Window::Window(Toolkit& services, const WindowSpec& spec)
+    : services_(services),
+      caption_(spec.caption),
+      clientWidth_(spec.clientWidth),
+      clientHeight_(spec.clientHeight),
+      centred_(spec.centred),
+      font_(MakeFont()),
+      gdiFont_(CreateGdiFont(*font_, ScreenDpiY())) {
+  RegisterWindowClass();
+  const SIZE outer = OuterSize(clientWidth_ / services_.TwipsPerPixelX(),
+                               clientHeight_ / services_.TwipsPerPixelY());
+  hwnd_.reset(CreateWindowExW(kExStyle, kWindowClass, Widen(caption_).c_str(), kStyle,
+                              CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), this));
+  services_.WindowOpened();
+}
+
+Window::~Window() {
+  // The controls go first; the window's own messages must not reach a
+  // half-destroyed object.
+  const bool wasLoaded = IsLoaded();
+  containers_.clear();
+  buttons_.clear();
+  labels_.clear();
+  ForgetOwner(hwnd_.get());
+  hwnd_.reset();
+  if (wasLoaded) services_.WindowClosed();
+}
+
+LRESULT Window::Route(const Message& m) {
+  static constexpr auto routes = std::to_array<tk::win32::Route<Window>>({
+      {WM_COMMAND, &Window::OnCommand},
+      {DM_GETDEFID, &Window::OnGetDefaultId},
+      {WM_NEXTDLGCTL, &Window::OnNextControl},
+      {WM_ACTIVATE, &Window::OnActivate},
+      {WM_CLOSE, &Window::OnClose},
+  });
+  return Dispatch(*this, routes, m);
+}
+
+void Window::WindowDestroyed() {
+  // Windows has destroyed every child already.
+  hwnd_.release();
+  for (const auto& label : labels_) label->WindowDestroyed();
+  for (const auto& button : buttons_) button->WindowDestroyed();
+  services_.WindowClosed();
+}
+
+Button* Window::ButtonWithId(int id) const {
+  for (const auto& button : buttons_) {
+    if (button->ControlId() == id) return button.get();
+  }
+  return nullptr;
+}
+
+Button* Window::DefaultButton() const {
+  for (const auto& button : buttons_) {
+    if (button->IsDefault()) return button.get();
+  }
+  return nullptr;
+}
+
+Button* Window::CancelButton() const {
+  for (const auto& button : buttons_) {
+    if (button->IsCancel()) return button.get();
+  }
+  return nullptr;
+}
+
+LRESULT Window::OnCommand(const Message& m) {
+  const int id = LOWORD(m.wParam);
+  // The dialog manager sends Escape as IDCANCEL and, with no default
+  // button, Enter as IDOK.
+  Button* target = id == IDCANCEL ? CancelButton()
+                   : id == IDOK   ? DefaultButton()
+                                  : ButtonWithId(id);
+  if (target && HIWORD(m.wParam) == BN_CLICKED) target->Clicked();
+  return 0;
+}
+
+LRESULT Window::OnGetDefaultId(const Message&) {
+  const Button* button = DefaultButton();
+  if (!button) return 0;
+  return MAKELRESULT(button->ControlId(), DC_HASDEFID);
+}
+
+LRESULT Window::OnNextControl(const Message& m) {
+  // As the dialog procedure does: lParam set means wParam is the control;
+  // otherwise wParam chooses the next (0) or previous one.
+  HWND target = m.lParam ? reinterpret_cast<HWND>(m.wParam)
+                         : GetNextDlgTabItem(m.hwnd, GetFocus(), m.wParam ? TRUE : FALSE);
+  if (target) ::SetFocus(target);
+  return 0;
+}
+
+LRESULT Window::OnActivate(const Message& m) {
+  // Focus comes back to the control that had it, not to the frame.
+  if (LOWORD(m.wParam) == WA_INACTIVE) {
+    HWND focus = GetFocus();
+    if (IsInside(m.hwnd, focus) && focus != m.hwnd) focusWhenInactive_ = focus;
+    return 0;
+  }
+  HWND target =
+      focusWhenInactive_ && IsWindow(focusWhenInactive_) ? focusWhenInactive_ : FirstTabStop();
+  if (target && !IsInside(target, GetFocus())) ::SetFocus(target);
+  return 0;
+}
+
+LRESULT Window::OnClose(const Message&) {
+  Unload();
+  return 0;
+}
+
+void Window::AddToTabOrder(int tabIndex, HWND hwnd) {
+  const auto place =
+      std::upper_bound(tabOrder_.begin(), tabOrder_.end(), tabIndex,
+                       [](int index, const auto& entry) { return index < entry.first; });
+  tabOrder_.insert(place, {tabIndex, hwnd});
+  std::vector<HWND> order;
+  for (const auto& entry : tabOrder_) order.push_back(entry.second);
+  ChainTabOrder(order);
+}
+
+HWND Window::FirstTabStop() const { return GetNextDlgTabItem(hwnd_.get(), nullptr, FALSE); }
+
+tk::Label& Window::AddLabel(const LabelSpec& spec) {
+  labels_.push_back(std::make_unique<Label>(services_, hwnd_.get(), spec, gdiFont_.get()));
+  AddToTabOrder(spec.tabIndex, labels_.back()->Native());
+  return *labels_.back();
+}
+
+tk::Button& Window::AddButton(const ButtonSpec& spec) {
+  const int id = kFirstButtonId + static_cast<int>(buttons_.size());
+  buttons_.push_back(std::make_unique<Button>(services_, hwnd_.get(), spec, id, gdiFont_.get()));
+  AddToTabOrder(spec.tabIndex, buttons_.back()->Native());
+  return *buttons_.back();
+}
+
+tk::Container& Window::AddContainer(const ContainerSpec& spec) {
+  containers_.push_back(std::make_unique<Container>(services_, hwnd_.get(), spec, font_));
+  AddToTabOrder(spec.tabIndex, containers_.back()->Native());
+  return *containers_.back();
+}
+
+void Window::Show() {
+  if (!hwnd_) return;
+  if (centred_) {
+    RECT r;
+    GetWindowRect(hwnd_.get(), &r);
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    SetWindowPos(hwnd_.get(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ShowWindow(hwnd_.get(), SW_SHOW);
+  SetForegroundWindow(hwnd_.get());
+  UpdateWindow(hwnd_.get());
+  if (HWND first = FirstTabStop(); first && !IsInside(first, GetFocus())) ::SetFocus(first);
+}
+
+void Window::Unload() {
+  if (hwnd_) DestroyWindow(hwnd_.get());
+}
+
+}  // namespace tk::win32

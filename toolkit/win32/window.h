@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "toolkit/win32/container.h"
+#include "toolkit/win32/controls.h"
+#include "toolkit/win32/handles.h"
+#include "toolkit/win32/message_routing.h"
+#include "toolkit/window.h"
+
+namespace tk::win32 {
+
+class Toolkit;
+
+// A top-level window of the registered class kWindowClass. The message
+// loop hands its messages to IsDialogMessageW, which gives Tab order,
+// Enter, Escape and access keys; the window answers the dialog manager's
+// questions (default button, next control) itself.
+class Window final : public tk::Window {
+ public:
+  static constexpr const wchar_t* kWindowClass = L"TolvaneWindow";
+  // Registers kWindowClass once per process.
+  static void RegisterWindowClass();
+
+  Window(Toolkit& services, const WindowSpec& spec);
+  ~Window() override;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  tk::Label& AddLabel(const LabelSpec& spec) override;
+  tk::Button& AddButton(const ButtonSpec& spec) override;
+  tk::Container& AddContainer(const ContainerSpec& spec) override;
+  void Show() override;
+  void Unload() override;
+  bool IsLoaded() const override { return hwnd_ != nullptr; }
+  std::string Caption() const override { return caption_; }
+  float ClientWidth() const override { return clientWidth_; }
+  float ClientHeight() const override { return clientHeight_; }
+
+  HWND Native() const { return hwnd_.get(); }
+
+  // Message routing (see message_routing.h).
+  LRESULT Route(const Message& m);
+  void WindowDestroyed();
+
+ private:
+  LRESULT OnCommand(const Message& m);
+  LRESULT OnGetDefaultId(const Message& m);
+  LRESULT OnNextControl(const Message& m);
+  LRESULT OnActivate(const Message& m);
+  LRESULT OnClose(const Message& m);
+  void AddToTabOrder(int tabIndex, HWND hwnd);
+  HWND FirstTabStop() const;
+  Button* ButtonWithId(int id) const;
+  Button* DefaultButton() const;
+  Button* CancelButton() const;
+
+  Toolkit& services_;
+  std::string caption_;
+  float clientWidth_;
+  float clientHeight_;
+  bool centred_;
+  FontRef font_;
+  UniqueFont gdiFont_;
+  UniqueWindow hwnd_;
+  // Controls after the window: they are destroyed first.
+  std::vector<std::unique_ptr<Label>> labels_;
+  std::vector<std::unique_ptr<Button>> buttons_;
+  std::vector<std::unique_ptr<Container>> containers_;
+  std::vector<std::pair<int, HWND>> tabOrder_;
+  HWND focusWhenInactive_ = nullptr;
+};
+
+}  // namespace tk::win32
