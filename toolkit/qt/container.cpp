@@ -1,0 +1,126 @@
+#include "toolkit/qt/container.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/qt/colours.h"
+#include "toolkit/qt/fonts.h"
+#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/scroll_bar.h"
+#include "toolkit/qt/text_box.h"
+#include "toolkit/qt/units.h"
+
+namespace tk::qt {
+
+QtContainer::QtContainer(QtToolkit& toolkit, const ContainerSpec& spec, FontRef ambientFont,
+                         QWidget& parent)
+    : QWidget(&parent),
+      toolkit_(toolkit),
+      font_(MakeFont(ambientFont ? *ambientFont : tk::Font{})),
+      ambientFont_(std::move(ambientFont)),
+      backColour_(SystemColour(15)),
+      foreColour_(SystemColour(18)),
+      userMode_(spec.userMode) {
+  setAutoFillBackground(true);
+  ApplyColours();
+  setGeometry(PixelRect(spec.twips, toolkit_));
+}
+
+TextBox& QtContainer::AddTextBox() {
+  auto* box = new QtTextBox(*this);
+  children_.push_back(box);
+  return *box;
+}
+
+ScrollBar& QtContainer::AddScrollBar() {
+  auto* bar = new QtScrollBar(toolkit_, *this);
+  children_.push_back(bar);
+  return *bar;
+}
+
+void QtContainer::SetBackColor(Colour colour) {
+  if (colour == backColour_) return;
+  backColour_ = colour;
+  ApplyColours();
+}
+
+void QtContainer::SetForeColor(Colour colour) {
+  if (colour == foreColour_) return;
+  foreColour_ = colour;
+  ApplyColours();
+}
+
+void QtContainer::ApplyColours() {
+  QPalette shown = palette();
+  const QPalette system = QApplication::palette();
+  shown.setColor(QPalette::Window, ResolveColour(backColour_, system));
+  shown.setColor(QPalette::WindowText, ResolveColour(foreColour_, system));
+  setPalette(shown);
+}
+
+bool QtContainer::Enabled() const { return isEnabledTo(parentWidget()); }
+
+void QtContainer::SetEnabled(bool enabled) { setEnabled(enabled); }
+
+float QtContainer::Width() const { return static_cast<float>(width()) * toolkit_.TwipsPerPixelX(); }
+
+void QtContainer::SetWidth(float twips) {
+  resize(Pixels(twips / toolkit_.TwipsPerPixelX()), height());
+}
+
+float QtContainer::Height() const {
+  return static_cast<float>(height()) * toolkit_.TwipsPerPixelY();
+}
+
+void QtContainer::SetHeight(float twips) {
+  resize(width(), Pixels(twips / toolkit_.TwipsPerPixelY()));
+}
+
+float QtContainer::ScaleWidth() const { return static_cast<float>(width()); }
+
+float QtContainer::ScaleHeight() const { return static_cast<float>(height()); }
+
+float QtContainer::TextHeight(std::string_view text) const {
+  // The font object is read now: the control may have changed it since.
+  const QFontMetrics metrics(ToQFont(*font_), this);
+  const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
+  return static_cast<float>(metrics.height() * lines);
+}
+
+WindowHandle QtContainer::Handle() const {
+  return reinterpret_cast<WindowHandle>(static_cast<const QWidget*>(this));
+}
+
+void QtContainer::Refresh() {
+  painted_ = false;
+  if (isVisible()) repaint();
+  // A hidden widget does not paint; the control still expects its Paint.
+  if (!painted_) DeliverPaint();
+}
+
+void QtContainer::PropertyChanged(std::string_view name) {
+  const std::string changed(name);
+  if (std::find(changed_.begin(), changed_.end(), changed) == changed_.end()) {
+    changed_.push_back(changed);
+  }
+}
+
+Toolkit& QtContainer::Services() const { return toolkit_; }
+
+void QtContainer::DeliverExitFocus() {
+  if (events.ExitFocus) events.ExitFocus();
+}
+
+void QtContainer::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  DeliverPaint();
+}
+
+void QtContainer::DeliverPaint() {
+  painted_ = true;
+  if (events.Paint) events.Paint();
+}
+
+}  // namespace tk::qt

@@ -1,0 +1,50 @@
+#include "toolkit/qt/label.h"
+
+#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/units.h"
+
+namespace tk::qt {
+
+namespace {
+
+// The caption as shown without an access key: "&&" is one "&", a lone "&"
+// disappears.
+QString WithoutAccessKey(const QString& caption) {
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption.at(i) == u'&' && i + 1 < caption.size()) ++i;
+    shown += caption.at(i);
+  }
+  return shown;
+}
+
+}  // namespace
+
+QtLabel::QtLabel(QtToolkit& toolkit, const LabelSpec& spec, QWidget& parent)
+    : QLabel(&parent), toolkit_(toolkit), caption_(spec.caption), autoSize_(spec.autoSize) {
+  setWordWrap(spec.wordWrap);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setGeometry(PixelRect(spec.twips, toolkit_));
+  SetTarget(nullptr);
+}
+
+Rect QtLabel::Bounds() const { return TwipsRect(geometry(), toolkit_); }
+
+void QtLabel::SetTarget(QWidget* target) {
+  const QString caption = QString::fromStdString(caption_);
+  // QLabel shows "&" literally unless it has a buddy to give focus to.
+  setText(target != nullptr ? caption : WithoutAccessKey(caption));
+  setBuddy(target);
+  FitCaption();
+}
+
+void QtLabel::FitCaption() {
+  if (!autoSize_) return;
+  if (wordWrap()) {
+    resize(width(), heightForWidth(width()));
+  } else {
+    resize(sizeHint());
+  }
+}
+
+}  // namespace tk::qt

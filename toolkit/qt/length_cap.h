@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QValidator>
+
+namespace tk::qt {
+
+// Caps what the user can enter in a QLineEdit without ever cutting text that
+// code sets (QLineEdit::setMaxLength would truncate it). An edit is refused
+// when it lengthens the text beyond the cap; shortening is always allowed,
+// so text set longer than the cap can still be edited down.
+class LengthCap final : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  // 0 is no cap.
+  int Limit() const { return limit_; }
+  void SetLimit(int characters) { limit_ = characters; }
+
+  // The length the text had before the edit being validated.
+  void TextChanged(const QString& text);
+
+  // Lets code-set text through for its lifetime.
+  class CodeEdit {
+   public:
+    explicit CodeEdit(LengthCap& cap) : cap_(cap), was_(cap.codeEdit_) { cap_.codeEdit_ = true; }
+    ~CodeEdit() { cap_.codeEdit_ = was_; }
+    CodeEdit(const CodeEdit&) = delete;
+    CodeEdit& operator=(const CodeEdit&) = delete;
+
+   private:
+    LengthCap& cap_;
+    bool was_;
+  };
+
+  State validate(QString& input, int& pos) const override;
+
+ private:
+  int limit_ = 0;
+  int lengthBefore_ = 0;
+  bool codeEdit_ = false;
+};
+
+// Length in characters (code points), as the contract counts them.
+int CharacterCount(const QString& text);
+
+}  // namespace tk::qt

@@ -1,0 +1,88 @@
+#include "toolkit/qt/qt_toolkit.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+#include "toolkit/qt/window.h"
+
+namespace tk::qt {
+
+QtToolkit::QtToolkit() {
+  if (QApplication::instance() == nullptr)
+    app_ = std::make_unique<QApplication>(ownArgc_, ownArgv_.data());
+  Configure();
+}
+
+QtToolkit::QtToolkit(int& argc, char** argv) {
+  if (QApplication::instance() == nullptr) app_ = std::make_unique<QApplication>(argc, argv);
+  Configure();
+}
+
+QtToolkit::~QtToolkit() = default;
+
+void QtToolkit::Configure() {
+  // The program ends when its last window unloads, not when Qt thinks so.
+  QApplication::setQuitOnLastWindowClosed(false);
+  // Stored sets name the classic face; draw it with a metric look-alike.
+  QFont::insertSubstitutions(
+      QStringLiteral("MS Sans Serif"),
+      {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+}
+
+float QtToolkit::TwipsPerPixelX() const {
+  return 1440.0f / static_cast<float>(QGuiApplication::primaryScreen()->logicalDotsPerInchX());
+}
+
+float QtToolkit::TwipsPerPixelY() const {
+  return 1440.0f / static_cast<float>(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+}
+
+WindowHandle QtToolkit::GetCapture() const {
+  if (capture_ != 0) return capture_;
+  return reinterpret_cast<WindowHandle>(QWidget::mouseGrabber());
+}
+
+int QtToolkit::GetSystemMetrics(SystemMetric metric) const {
+  switch (metric) {
+    case SystemMetric::CxVScroll:
+      return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  }
+  return 0;
+}
+
+void QtToolkit::MsgBoxExclamation(std::string_view text) {
+  QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                  QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+std::unique_ptr<tk::Window> QtToolkit::NewWindow(const WindowSpec& spec) {
+  return std::make_unique<QtWindow>(*this, spec);
+}
+
+int QtToolkit::Run() {
+  if (loadedWindows_ == 0) return 0;
+  running_ = true;
+  const int code = QApplication::exec();
+  running_ = false;
+  return code;
+}
+
+void QtToolkit::HoldCapture(WindowHandle widget) { capture_ = widget; }
+
+void QtToolkit::ReleaseCapture(WindowHandle widget) {
+  if (capture_ == widget) capture_ = 0;
+}
+
+void QtToolkit::WindowLoaded() { ++loadedWindows_; }
+
+void QtToolkit::WindowUnloaded() {
+  if (--loadedWindows_ == 0 && running_) QCoreApplication::exit(0);
+}
+
+}  // namespace tk::qt

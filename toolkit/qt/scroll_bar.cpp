@@ -1,0 +1,127 @@
+#include "toolkit/qt/scroll_bar.h"
+
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/error.h"
+#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/scroll_range.h"
+#include "toolkit/qt/units.h"
+
+namespace tk::qt {
+
+QtScrollBar::QtScrollBar(QtToolkit& toolkit, QWidget& parent)
+    : QScrollBar(Qt::Vertical, &parent), toolkit_(toolkit) {
+  setFocusPolicy(Qt::StrongFocus);
+  ShowRange();
+  connect(this, &QAbstractSlider::valueChanged, [this](int position) { SliderMoved(position); });
+  if (parent.isVisible()) show();
+}
+
+QtScrollBar::~QtScrollBar() { toolkit_.ReleaseCapture(Handle()); }
+
+void QtScrollBar::SetMin(Int16 min) {
+  min_ = min;
+  BoundsChanged();
+}
+
+void QtScrollBar::SetMax(Int16 max) {
+  max_ = max;
+  BoundsChanged();
+}
+
+void QtScrollBar::SetValue(Int16 value) {
+  if (!IsAllowed(value, min_, max_)) throw InvalidPropertyValueError();
+  if (value == value_) return;
+  value_ = value;
+  ShowRange();
+  Changed();
+}
+
+void QtScrollBar::SetSmallChange(Int16 step) {
+  if (step < 1) throw InvalidPropertyValueError();
+  step_ = step;
+  ShowRange();
+}
+
+void QtScrollBar::BoundsChanged() {
+  const Int16 allowed = NearestAllowed(value_, min_, max_);
+  const bool moved = allowed != value_;
+  value_ = allowed;
+  ShowRange();
+  if (moved) Changed();
+}
+
+void QtScrollBar::ShowRange() {
+  // Our own bookkeeping of the slider is not a change of Value.
+  const QSignalBlocker quiet(this);
+  setRange(0, Span(min_, max_));
+  setSingleStep(step_);
+  setPageStep(step_);
+  setValue(PositionOf(value_, min_, max_));
+}
+
+void QtScrollBar::SliderMoved(int position) {
+  const Int16 value = ValueAt(position, min_, max_);
+  if (value == value_) return;
+  value_ = value;
+  Changed();
+}
+
+void QtScrollBar::Changed() {
+  if (events.Change) events.Change();
+}
+
+bool QtScrollBar::Enabled() const { return isEnabledTo(parentWidget()); }
+
+void QtScrollBar::SetEnabled(bool enabled) { setEnabled(enabled); }
+
+void QtScrollBar::SetTabStop(bool tabStop) {
+  tabStop_ = tabStop;
+  // Without a tab stop neither Tab nor a click gives it focus.
+  setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+bool QtScrollBar::HasFocus() const {
+  const FocusTracker* tracker = FocusTracker::Of(*this);
+  return tracker != nullptr && tracker->Holds(*this);
+}
+
+float QtScrollBar::Width() const { return static_cast<float>(width()); }
+
+void QtScrollBar::SetWidth(float width) { resize(Pixels(width), height()); }
+
+void QtScrollBar::Move(float left, float top, float width, float height) {
+  setGeometry(Round(left), Round(top), Pixels(width), Pixels(height));
+}
+
+Rect QtScrollBar::Bounds() const { return PixelBounds(geometry()); }
+
+WindowHandle QtScrollBar::Handle() const {
+  return reinterpret_cast<WindowHandle>(static_cast<const QWidget*>(this));
+}
+
+void QtScrollBar::FocusGained() {
+  if (events.GotFocus) events.GotFocus();
+}
+
+void QtScrollBar::mousePressEvent(QMouseEvent* event) {
+  // Held before Qt steps the value, so the Change of the first step sees it.
+  toolkit_.HoldCapture(Handle());
+  QScrollBar::mousePressEvent(event);
+}
+
+void QtScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+  QScrollBar::mouseReleaseEvent(event);
+  if (event->buttons() == Qt::NoButton) toolkit_.ReleaseCapture(Handle());
+}
+
+void QtScrollBar::hideEvent(QHideEvent* event) {
+  // A hidden widget gets no release.
+  toolkit_.ReleaseCapture(Handle());
+  QScrollBar::hideEvent(event);
+}
+
+}  // namespace tk::qt

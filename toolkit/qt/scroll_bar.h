@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QScrollBar>
+
+#include "toolkit/qt/focus_tracker.h"
+#include "toolkit/scroll_bar.h"
+
+namespace tk::qt {
+
+class QtToolkit;
+
+// tk::ScrollBar as a vertical QScrollBar. The 16-bit Min, Max and Value are
+// kept here; the Qt slider runs 0..|Max - Min| with Min at the top (see
+// scroll_range.h), so the top arrow always steps toward Min.
+class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusClient {
+ public:
+  QtScrollBar(QtToolkit& toolkit, QWidget& parent);
+  ~QtScrollBar() override;
+
+  Int16 Min() const override { return min_; }
+  void SetMin(Int16 min) override;
+  Int16 Max() const override { return max_; }
+  void SetMax(Int16 max) override;
+  Int16 Value() const override { return value_; }
+  void SetValue(Int16 value) override;
+  Int16 SmallChange() const override { return step_; }
+  void SetSmallChange(Int16 step) override;
+
+  bool Enabled() const override;
+  void SetEnabled(bool enabled) override;
+  bool TabStop() const override { return tabStop_; }
+  void SetTabStop(bool tabStop) override;
+  bool HasFocus() const override;
+
+  float Width() const override;
+  void SetWidth(float width) override;
+  void Move(float left, float top, float width, float height) override;
+  Rect Bounds() const override;
+  WindowHandle Handle() const override;
+
+  void FocusGained() override;
+  void FocusLost() override {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  // Bounds changed: keep Value allowed, then show the new range.
+  void BoundsChanged();
+  void ShowRange();
+  void SliderMoved(int position);
+  void Changed();
+
+  QtToolkit& toolkit_;
+  Int16 min_ = 0;
+  Int16 max_ = 32767;
+  Int16 value_ = 0;
+  Int16 step_ = 1;
+  bool tabStop_ = true;
+};
+
+}  // namespace tk::qt

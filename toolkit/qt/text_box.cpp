@@ -1,0 +1,183 @@
+#include "toolkit/qt/text_box.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "toolkit/qt/colours.h"
+#include "toolkit/qt/fonts.h"
+#include "toolkit/qt/key_codes.h"
+#include "toolkit/qt/units.h"
+
+namespace tk::qt {
+
+namespace {
+
+// Position in UTF-16 units of the character at index characters.
+int UnitsBefore(const QString& text, int characters) {
+  int units = 0;
+  for (int seen = 0; seen < characters && units < text.size(); ++seen) {
+    units += text.at(units).isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+  }
+  return units;
+}
+
+int CharactersBefore(const QString& text, int units) { return CharacterCount(text.left(units)); }
+
+}  // namespace
+
+QtTextBox::QtTextBox(QWidget& parent)
+    : QLineEdit(&parent),
+      cap_(new LengthCap(this)),
+      font_(MakeFont()),
+      foreColour_(SystemColour(8)),
+      backColour_(kWindowBackground) {
+  setFrame(false);
+  // The cap is ours (LengthCap); Qt's own would cut code-set text.
+  QLineEdit::setMaxLength(std::numeric_limits<int>::max());
+  setValidator(cap_);
+  QLineEdit::setFont(ToQFont(*font_));
+  connect(this, &QLineEdit::textChanged, [this](const QString& text) {
+    cap_->TextChanged(text);
+    if (events.Change) events.Change();
+  });
+  if (parent.isVisible()) show();
+}
+
+std::string QtTextBox::Text() const { return text().toStdString(); }
+
+void QtTextBox::SetText(std::string_view text) {
+  const QString next = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  if (next != QLineEdit::text()) {
+    LengthCap::CodeEdit codeEdit(*cap_);
+    setText(next);
+  }
+  setCursorPosition(0);
+}
+
+int QtTextBox::SelStart() const {
+  const int units = hasSelectedText() ? selectionStart() : cursorPosition();
+  return CharactersBefore(text(), units);
+}
+
+int QtTextBox::SelLength() const { return CharacterCount(selectedText()); }
+
+void QtTextBox::SetSelStart(int start) {
+  setCursorPosition(UnitsBefore(text(), std::max(start, 0)));
+}
+
+void QtTextBox::SetSelLength(int length) {
+  const QString current = text();
+  const int from = UnitsBefore(current, SelStart());
+  const int to = UnitsBefore(current, SelStart() + std::max(length, 0));
+  setSelection(from, to - from);
+}
+
+int QtTextBox::MaxLength() const { return cap_->Limit(); }
+
+void QtTextBox::SetMaxLength(int length) { cap_->SetLimit(std::max(length, 0)); }
+
+bool QtTextBox::Enabled() const { return isEnabledTo(parentWidget()); }
+
+void QtTextBox::SetEnabled(bool enabled) { setEnabled(enabled); }
+
+Colour QtTextBox::ForeColor() const { return foreColour_; }
+
+void QtTextBox::SetForeColor(Colour colour) {
+  if (colour == foreColour_) return;
+  foreColour_ = colour;
+  ApplyColours();
+}
+
+Colour QtTextBox::BackColor() const { return backColour_; }
+
+void QtTextBox::SetBackColor(Colour colour) {
+  if (colour == backColour_) return;
+  backColour_ = colour;
+  ApplyColours();
+}
+
+void QtTextBox::ApplyColours() {
+  QPalette shown = palette();
+  const QPalette system = QApplication::palette();
+  shown.setColor(QPalette::Text, ResolveColour(foreColour_, system));
+  shown.setColor(QPalette::Base, ResolveColour(backColour_, system));
+  setPalette(shown);
+}
+
+FontRef QtTextBox::Font() const { return font_; }
+
+void QtTextBox::SetFont(FontRef font) {
+  if (!font) return;
+  font_ = std::move(font);
+  QLineEdit::setFont(ToQFont(*font_));
+}
+
+void QtTextBox::SetFocus() {
+  if (FocusTracker* tracker = FocusTracker::Of(*this)) tracker->Give(*this);
+}
+
+bool QtTextBox::HasFocus() const {
+  const FocusTracker* tracker = FocusTracker::Of(*this);
+  return tracker != nullptr && tracker->Holds(*this);
+}
+
+void QtTextBox::Move(float left, float top, float width, float height) {
+  setGeometry(Round(left), Round(top), Pixels(width), Pixels(height));
+}
+
+Rect QtTextBox::Bounds() const { return PixelBounds(geometry()); }
+
+void QtTextBox::FocusGained() {
+  if (events.GotFocus) events.GotFocus();
+}
+
+void QtTextBox::FocusLost() {
+  if (events.LostFocus) events.LostFocus();
+}
+
+bool QtTextBox::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress) return KeyPressed(static_cast<QKeyEvent&>(*event));
+  return QLineEdit::event(event);
+}
+
+bool QtTextBox::KeyPressed(QKeyEvent& key) {
+  // Tab and Shift+Tab belong to the window's focus navigation.
+  const bool navigation = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+  if (navigation && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    return QLineEdit::event(&key);
+  }
+  int keyCode = VirtualKeyFromQt(key.key(), key.modifiers());
+  if (keyCode != 0 && events.KeyDown) {
+    events.KeyDown(keyCode, ShiftBits(key.modifiers()));
+    if (keyCode == 0) {
+      key.accept();
+      return true;
+    }
+  }
+  int charCode = CharCodeOf(key);
+  if (charCode == 0 || !events.KeyPress) return QLineEdit::event(&key);
+  const int typed = charCode;
+  events.KeyPress(charCode);
+  if (charCode == typed) return QLineEdit::event(&key);
+  return TypeInstead(charCode, key);
+}
+
+bool QtTextBox::TypeInstead(int charCode, const QKeyEvent& key) {
+  if (charCode == key::Backspace) {
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    return QLineEdit::event(&backspace);
+  }
+  if (charCode >= 32) {
+    const char32_t c = static_cast<char32_t>(charCode);
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&c, 1),
+                    key.isAutoRepeat());
+    return QLineEdit::event(&typed);
+  }
+  // A dropped character, or a control code no key stands for.
+  return true;
+}
+
+}  // namespace tk::qt

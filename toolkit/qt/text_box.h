@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "toolkit/qt/focus_tracker.h"
+#include "toolkit/qt/length_cap.h"
+#include "toolkit/text_box.h"
+
+class QKeyEvent;
+
+namespace tk::qt {
+
+// tk::TextBox as a frameless QLineEdit. Keys reach KeyDown and KeyPress
+// before the line edit acts on them; textChanged delivers Change.
+class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient {
+ public:
+  explicit QtTextBox(QWidget& parent);
+
+  std::string Text() const override;
+  void SetText(std::string_view text) override;
+  int SelStart() const override;
+  int SelLength() const override;
+  void SetSelStart(int start) override;
+  void SetSelLength(int length) override;
+  int MaxLength() const override;
+  void SetMaxLength(int length) override;
+  bool Enabled() const override;
+  void SetEnabled(bool enabled) override;
+  Colour ForeColor() const override;
+  void SetForeColor(Colour colour) override;
+  Colour BackColor() const override;
+  void SetBackColor(Colour colour) override;
+  FontRef Font() const override;
+  void SetFont(FontRef font) override;
+  void SetFocus() override;
+  bool HasFocus() const override;
+  void Move(float left, float top, float width, float height) override;
+  Rect Bounds() const override;
+
+  void FocusGained() override;
+  void FocusLost() override;
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  bool KeyPressed(QKeyEvent& key);
+  bool TypeInstead(int charCode, const QKeyEvent& key);
+  void ApplyColours();
+
+  LengthCap* cap_;  // owned by the line edit
+  FontRef font_;
+  Colour foreColour_;
+  Colour backColour_;
+};
+
+}  // namespace tk::qt
