@@ -1,5 +1,6 @@
 #include "spinner/tolvane.h"
 
+#include <string>
 #include <utility>
 
 #include "spinner/rules.h"
@@ -15,6 +16,13 @@ constexpr tk::Rect kTextDesignTwips{0, 120, 1572, 192};
 constexpr tk::Rect kScrollDesignTwips{1680, 120, 192, 252};
 constexpr float kDesignWidthTwips = 2040;
 constexpr float kDesignHeightTwips = 570;
+
+// Selection offsets count characters, and the text is UTF-8.
+int CharacterCount(const std::string& text) {
+  int count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
 
 template <class Child>
 void MoveToDesignPlace(Child& child, const tk::Rect& twips, const tk::Toolkit& services) {
@@ -111,7 +119,7 @@ void Tolvane::ExitFocus() { scrValue.SetTabStop(true); }
 
 void Tolvane::SelectAllText() {
   txtValue.SetSelStart(0);
-  txtValue.SetSelLength(static_cast<int>(txtValue.Text().size()));
+  txtValue.SetSelLength(CharacterCount(txtValue.Text()));
   // While focus is inside, Tab leaves from the text box.
   scrValue.SetTabStop(false);
 }
