@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPoint>
+
+#include "tests/scenario/input_driver.h"
+#include "toolkit/qt/qt_toolkit.h"
+
+class QScrollBar;
+class QWidget;
+
+namespace tolvane::testing {
+
+// Drives Qt windows through Qt's own input path: QTest key and mouse events
+// sent to the window, which routes them as it routes a user's.
+class QtInputDriver final : public InputDriver {
+ public:
+  explicit QtInputDriver(tk::qt::QtToolkit& toolkit) : toolkit_(toolkit) {}
+
+  tk::Toolkit& Toolkit() override { return toolkit_; }
+
+  void TypeChar(tk::Window& window, char c) override;
+  void PressKey(tk::Window& window, int keyCode, int shift = tk::shift::None) override;
+  void ClickArrow(tk::ScrollBar& bar, bool topArrow) override;
+  void ClickButton(tk::Button& button) override;
+  // Delivers posted events: activation, repaints.
+  void Settle() override;
+
+  // Presses (or releases) the left button on an arrow, without the other half.
+  void PressArrow(tk::ScrollBar& bar, bool topArrow);
+  void ReleaseArrow(tk::ScrollBar& bar, bool topArrow);
+
+  // The centre of an arrow, in the scroll bar's coordinates, as its style
+  // places it.
+  static QPoint ArrowCentre(const QScrollBar& bar, bool topArrow);
+  // Makes the window the active one, so focus moves as a user's would.
+  static void Activate(QWidget& window);
+
+ private:
+  tk::qt::QtToolkit& toolkit_;
+};
+
+}  // namespace tolvane::testing
