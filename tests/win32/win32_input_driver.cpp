@@ -112,7 +112,7 @@ void Win32InputDriver::TypeChar(tk::Window& window, char c) {
            HIBYTE(scan) & (tk::shift::Shift | tk::shift::Ctrl | tk::shift::Alt));
 }
 
-void Win32InputDriver::ClickAt(POINT screen, UINT lastMessage) {
+void Win32InputDriver::ClickAt(POINT screen, const std::function<bool(const MSG&)>& last) {
   ASSERT_TRUE(SetCursorPos(screen.x, screen.y));
   INPUT down{};
   down.type = INPUT_MOUSE;
@@ -120,7 +120,7 @@ void Win32InputDriver::ClickAt(POINT screen, UINT lastMessage) {
   INPUT up = down;
   up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
   Send({down, up});
-  DeliverUntil([lastMessage](const MSG& m) { return m.message == lastMessage; });
+  DeliverUntil(last);
 }
 
 void Win32InputDriver::ClickArrow(tk::ScrollBar& bar, bool topArrow) {
@@ -130,15 +130,19 @@ void Win32InputDriver::ClickArrow(tk::ScrollBar& bar, bool topArrow) {
   const int arrow = std::min<int>(GetSystemMetrics(SM_CYVSCROLL), (r.bottom - r.top) / 2);
   const int y = topArrow ? r.top + arrow / 2 : r.bottom - 1 - arrow / 2;
   // The scroll bar's tracking loop takes the button's release itself; the
-  // press returns once tracking is over.
-  ClickAt({(r.left + r.right) / 2, y}, WM_LBUTTONDOWN);
+  // press returns once tracking is over. A quick second click on the same
+  // arrow arrives as a double click, which the bar takes as a press too.
+  ClickAt({(r.left + r.right) / 2, y}, [](const MSG& m) {
+    return m.message == WM_LBUTTONDOWN || m.message == WM_LBUTTONDBLCLK;
+  });
 }
 
 void Win32InputDriver::ClickButton(tk::Button& button) {
   HWND native = dynamic_cast<tk::win32::Button&>(button).Native();
   RECT r;
   ASSERT_TRUE(GetWindowRect(native, &r));
-  ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, WM_LBUTTONUP);
+  ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2},
+          [](const MSG& m) { return m.message == WM_LBUTTONUP; });
 }
 
 void Win32InputDriver::Settle() { toolkit_.PumpMessages(); }

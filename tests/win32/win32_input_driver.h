@@ -22,9 +22,9 @@ class Win32InputDriver final : public InputDriver {
   void ClickButton(tk::Button& button) override;
   void Settle() override;
 
-  // Clicks the left button at a point of the screen; lastMessage is the
-  // last of the click that reaches the message loop.
-  void ClickAt(POINT screen, UINT lastMessage);
+  // Clicks the left button at a point of the screen; `last` recognises the
+  // last message of the click that reaches the message loop.
+  void ClickAt(POINT screen, const std::function<bool(const MSG&)>& last);
 
  private:
   // Delivers messages until `last` says one was the end of the input just

@@ -1,0 +1,107 @@
+// The SCROLLBAR-based scroll bar against the contract: 16-bit bounds in
+// either order, the native control's arrows, capture and focus.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/win32/native_form.h"
+#include "toolkit/error.h"
+
+namespace tolvane::testing {
+namespace {
+
+using ScrollBarTest = NativeForm;
+
+struct Range {
+  int low, high, pos;
+};
+
+Range NativeRange(HWND bar) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_POS;
+  GetScrollInfo(bar, SB_CTL, &info);
+  return {info.nMin, info.nMax, info.nPos};
+}
+
+int ErrorOf(const std::function<void()>& assign) {
+  try {
+    assign();
+  } catch (const tk::Error& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+TEST_F(ScrollBarTest, BoundsInEitherOrderKeepValueInsideAndReportEveryChange) {
+  int changes = 0;
+  bar->events.Change = [&] { ++changes; };
+  bar->SetMax(-32768);  // Min 0 above Max: values -32768..0, Value 0 stays
+  bar->SetValue(-32768);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(NativeRange(Native(bar->Handle())).high, 32768);
+  EXPECT_EQ(NativeRange(Native(bar->Handle())).pos, 32768) << "Min is at the top";
+
+  EXPECT_EQ(ErrorOf([&] { bar->SetValue(1); }), tk::err::InvalidPropertyValue);
+  EXPECT_EQ(bar->Value(), -32768);
+  EXPECT_EQ(ErrorOf([&] { bar->SetSmallChange(0); }), tk::err::InvalidPropertyValue);
+  EXPECT_EQ(bar->SmallChange(), 1);
+
+  bar->SetValue(-32768);
+  EXPECT_EQ(changes, 1) << "the same value is no change";
+  bar->SetMax(-100);  // -32768 is now outside -100..0: the nearer end
+  EXPECT_EQ(bar->Value(), -100);
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(NativeRange(Native(bar->Handle())).high, 100);
+}
+
+TEST_F(ScrollBarTest, ArrowsStepTowardTheirBoundNeverPastIt) {
+  struct Row {
+    int min, max, step, value;
+    bool top;
+    int after;
+  };
+  const std::vector<Row> rows{{0, 100, 5, 98, false, 100},
+                              {0, 100, 5, 3, true, 0},
+                              {0, 100, 5, 50, true, 45},
+                              {100, 0, 5, 50, true, 55},
+                              {100, 0, 5, 98, true, 100},
+                              {100, 0, 5, 50, false, 45},
+                              {-32768, 32767, 32767, 32767, true, 0}};
+  for (const Row& row : rows) {
+    bar->SetMin(static_cast<tk::Int16>(row.min));
+    bar->SetMax(static_cast<tk::Int16>(row.max));
+    bar->SetSmallChange(static_cast<tk::Int16>(row.step));
+    bar->SetValue(static_cast<tk::Int16>(row.value));
+    driver.ClickArrow(*bar, row.top);
+    EXPECT_EQ(bar->Value(), row.after)
+        << row.min << ".." << row.max << " by " << row.step << " from " << row.value;
+  }
+}
+
+TEST_F(ScrollBarTest, TheBarHoldsTheCaptureWhileItsArrowMovesTheValue) {
+  std::vector<bool> captured;
+  bar->events.Change = [&] { captured.push_back(driver.Toolkit().GetCapture() == bar->Handle()); };
+  driver.ClickArrow(*bar, false);
+  bar->SetValue(0);
+  EXPECT_EQ(captured, (std::vector<bool>{true, false}));
+  EXPECT_EQ(driver.Toolkit().GetCapture(), 0u) << "released with the button";
+}
+
+TEST_F(ScrollBarTest, ArrowPressTakesFocusOnlyWhenTabStop) {
+  int gotFocus = 0;
+  bar->events.GotFocus = [&] { ++gotFocus; };
+  bar->SetTabStop(false);
+  driver.ClickArrow(*bar, false);
+  EXPECT_TRUE(before->HasFocus());
+  EXPECT_EQ(gotFocus, 0);
+
+  bar->SetTabStop(true);
+  driver.ClickArrow(*bar, false);
+  EXPECT_TRUE(bar->HasFocus());
+  EXPECT_EQ(gotFocus, 1);
+  EXPECT_EQ(bar->Value(), 2);
+}
+
+}  // namespace
+}  // namespace tolvane::testing

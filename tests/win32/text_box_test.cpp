@@ -1,0 +1,117 @@
+// The EDIT-based text box against the contract, through real messages.
+// Still to test: selection offsets of text beyond the Basic Multilingual
+// Plane (the control counts UTF-16 units).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/win32/native_form.h"
+
+namespace tolvane::testing {
+namespace {
+
+using TextBoxTest = NativeForm;
+
+TEST_F(TextBoxTest, CodeSetTextNotifiesOnceWithTheCaretAtTheStart) {
+  text->SetText("123");
+  text->SetSelStart(1);
+  text->SetSelLength(2);
+  std::vector<std::string> seen;
+  text->events.Change = [&] {
+    seen.push_back(text->Text() + " at " + std::to_string(text->SelStart()) + "+" +
+                   std::to_string(text->SelLength()));
+  };
+
+  text->SetText("4567");
+  EXPECT_EQ(seen, std::vector<std::string>{"4567 at 0+0"});
+  EXPECT_EQ(text->SelStart(), 0);
+  EXPECT_EQ(text->SelLength(), 0);
+
+  text->SetText("4567");
+  EXPECT_EQ(seen.size(), 1u) << "the same text is no change";
+}
+
+TEST_F(TextBoxTest, LengthCapHoldsBackTypingButNeverCodeSetText) {
+  text->SetMaxLength(2);
+  text->SetText("12345");
+  EXPECT_EQ(text->Text(), "12345");
+
+  text->SetText("");
+  text->SetFocus();
+  int changes = 0;
+  text->events.Change = [&] { ++changes; };
+  for (char c : std::string("987")) driver.TypeChar(*window, c);
+  EXPECT_EQ(text->Text(), "98");
+  EXPECT_EQ(changes, 2) << "a refused character changes nothing";
+}
+
+TEST_F(TextBoxTest, KeyDownAndKeyPressComeFirstAndCanRewriteOrSwallow) {
+  text->SetFocus();
+  std::vector<std::string> order;
+  text->events.KeyDown = [&](int& key, int shift) {
+    order.push_back("down " + std::to_string(key) + "/" + std::to_string(shift));
+    if (key == '5' || key == VK_HOME) key = 0;
+  };
+  text->events.KeyPress = [&](int& c) {
+    order.push_back("press " + std::to_string(c));
+    if (c == '1') c = '7';
+    if (c == '2') c = 0;
+  };
+  text->events.Change = [&] { order.push_back("change " + text->Text()); };
+
+  driver.TypeChar(*window, '1');  // rewritten to 7
+  driver.TypeChar(*window, '2');  // dropped by KeyPress
+  driver.TypeChar(*window, '5');  // swallowed by KeyDown: no KeyPress either
+  driver.PressKey(*window, VK_HOME, tk::shift::Shift | tk::shift::Ctrl);
+
+  EXPECT_EQ(text->Text(), "7");
+  EXPECT_EQ(text->SelStart(), 1) << "a swallowed Home leaves the caret";
+  const std::vector<std::string> expected{"down 49/0", "press 49",  "change 7",
+                                          "down 50/0", "press 50",  "down 53/0",
+                                          "down 16/1", "down 17/3", "down 36/3"};
+  EXPECT_EQ(order, expected);
+}
+
+TEST_F(TextBoxTest, ColoursReachTheControlThroughItsParent) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  const auto paint = [&] {
+    return SendMessageW(Native(host->Handle()), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                        reinterpret_cast<LPARAM>(TextHwnd()));
+  };
+
+  text->SetBackColor(0x00123456);
+  text->SetForeColor(0x00654321);
+  const auto brush = reinterpret_cast<HBRUSH>(paint());
+  LOGBRUSH drawn{};
+  GetObjectW(brush, sizeof drawn, &drawn);
+  EXPECT_EQ(drawn.lbColor, 0x00123456u);
+  EXPECT_EQ(GetBkColor(dc), 0x00123456u);
+  EXPECT_EQ(GetTextColor(dc), 0x00654321u);
+
+  text->SetBackColor(tk::kWindowBackground);
+  text->SetForeColor(tk::kButtonText);
+  EXPECT_EQ(reinterpret_cast<HBRUSH>(paint()), GetSysColorBrush(COLOR_WINDOW));
+  EXPECT_EQ(GetBkColor(dc), GetSysColor(COLOR_WINDOW));
+  EXPECT_EQ(GetTextColor(dc), GetSysColor(COLOR_BTNTEXT));
+  DeleteDC(dc);
+}
+
+TEST_F(TextBoxTest, FocusMovesAreDeliveredBeforeSetFocusReturns) {
+  std::vector<std::string> seen;
+  text->events.GotFocus = [&] { seen.push_back("text got"); };
+  text->events.LostFocus = [&] { seen.push_back("text lost"); };
+  bar->events.GotFocus = [&] { seen.push_back("bar got"); };
+  host->events.ExitFocus = [&] { seen.push_back("exit"); };
+
+  text->SetFocus();
+  EXPECT_EQ(seen, std::vector<std::string>{"text got"});
+  driver.PressKey(*window, VK_TAB);  // to the scroll bar: still inside
+  driver.PressKey(*window, VK_TAB);  // to After: out of the container
+  const std::vector<std::string> expected{"text got", "text lost", "bar got", "exit"};
+  EXPECT_EQ(seen, expected);
+  EXPECT_TRUE(after->HasFocus());
+}
+
+}  // namespace
+}  // namespace tolvane::testing
