@@ -62,10 +62,12 @@ HWND NativeOf(tk::WindowHandle handle) { return reinterpret_cast<HWND>(handle); 
 
 }  // namespace
 
-void Win32InputDriver::DeliverUntil(const std::function<bool(const MSG&)>& last) {
+void Win32InputDriver::DeliverUntil(const std::function<bool(const MSG&)>& last,
+                                    const tk::Window* window) {
   const auto deadline = Clock::now() + kInputDeadline;
   bool seen = false;
-  while (!seen) {
+  // A key that closes its window leaves the rest of the input nowhere to go.
+  while (!seen && (!window || window->IsLoaded())) {
     MSG msg;
     if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
       seen = last(msg);
@@ -81,14 +83,16 @@ void Win32InputDriver::DeliverUntil(const std::function<bool(const MSG&)>& last)
   toolkit_.PumpMessages();
 }
 
-void Win32InputDriver::DeliverUntilKeyUp(WORD vk) {
+void Win32InputDriver::DeliverUntilKeyUp(WORD vk, const tk::Window& window) {
   // Alt changes which of the two a release is; either ends the key.
-  DeliverUntil([vk](const MSG& m) {
-    return (m.message == WM_KEYUP || m.message == WM_SYSKEYUP) && m.wParam == vk;
-  });
+  DeliverUntil(
+      [vk](const MSG& m) {
+        return (m.message == WM_KEYUP || m.message == WM_SYSKEYUP) && m.wParam == vk;
+      },
+      &window);
 }
 
-void Win32InputDriver::PressKey(tk::Window&, int keyCode, int shift) {
+void Win32InputDriver::PressKey(tk::Window& window, int keyCode, int shift) {
   const auto vk = static_cast<WORD>(keyCode);
   const std::vector<WORD> modifiers = ModifierKeys(shift);
   std::vector<INPUT> inputs;
@@ -97,7 +101,7 @@ void Win32InputDriver::PressKey(tk::Window&, int keyCode, int shift) {
   inputs.push_back(Key(vk, true));
   for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m) inputs.push_back(Key(*m, true));
   Send(inputs);
-  DeliverUntilKeyUp(modifiers.empty() ? vk : modifiers.front());
+  DeliverUntilKeyUp(modifiers.empty() ? vk : modifiers.front(), window);
 }
 
 void Win32InputDriver::TypeChar(tk::Window& window, char c) {

@@ -28,9 +28,11 @@ class Win32InputDriver final : public InputDriver {
 
  private:
   // Delivers messages until `last` says one was the end of the input just
-  // sent, then whatever else is queued. Fails the test if it never comes.
-  void DeliverUntil(const std::function<bool(const MSG&)>& last);
-  void DeliverUntilKeyUp(WORD vk);
+  // sent (or the window it went to has closed), then whatever else is
+  // queued. Fails the test if it never comes.
+  void DeliverUntil(const std::function<bool(const MSG&)>& last,
+                    const tk::Window* window = nullptr);
+  void DeliverUntilKeyUp(WORD vk, const tk::Window& window);
 
   tk::win32::Toolkit toolkit_;
 };
