@@ -5,9 +5,9 @@
 namespace tk::qt {
 
 // Caps what the user can enter in a QLineEdit without ever cutting text that
-// code sets (QLineEdit::setMaxLength would truncate it). An edit is refused
-// when it lengthens the text beyond the cap; shortening is always allowed,
-// so text set longer than the cap can still be edited down.
+// code sets (QLineEdit::setMaxLength would truncate it). Typed or pasted
+// text is cut to what fits, and refused when nothing fits; shortening is
+// always allowed, so text set longer than the cap can still be edited down.
 class LengthCap final : public QValidator {
  public:
   using QValidator::QValidator;
@@ -16,7 +16,7 @@ class LengthCap final : public QValidator {
   int Limit() const { return limit_; }
   void SetLimit(int characters) { limit_ = characters; }
 
-  // The length the text had before the edit being validated.
+  // The text as it stands before the next edit.
   void TextChanged(const QString& text);
 
   // Lets code-set text through for its lifetime.
@@ -36,6 +36,7 @@ class LengthCap final : public QValidator {
 
  private:
   int limit_ = 0;
+  QString textBefore_;
   int lengthBefore_ = 0;
   bool codeEdit_ = false;
 };

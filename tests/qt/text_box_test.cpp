@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <ostream>
+#include <string>
+
+#include "tests/qt/bare_controls.h"
+
+namespace tolvane::testing {
+namespace {
+
+using Log = std::vector<std::string>;
+
+TEST(QtTextBox, CodeSetTextIsNeverCutWhileTypingIsCapped) {
+  BareControls f;
+  f.text.SetFocus();
+  f.text.SetMaxLength(6);
+  // Longer than Qt's own default cap of 32767, which would cut it.
+  const std::string longText(40000, '7');
+  f.text.SetText(longText);
+  EXPECT_EQ(f.text.Text(), longText);
+
+  f.log.clear();
+  f.driver.PressKey(*f.window, tk::key::End);
+  f.driver.TypeChar(*f.window, '1');
+  EXPECT_EQ(f.text.Text(), longText);
+  EXPECT_EQ(f.log, Log{});
+
+  // Over the cap, the user can still shorten the text.
+  f.driver.PressKey(*f.window, tk::key::Backspace);
+  EXPECT_EQ(f.text.Text(), std::string(39999, '7'));
+  EXPECT_EQ(f.log, Log{"text.Change"});
+}
+
+TEST(QtTextBox, PasteKeepsWhatFitsUnderTheCap) {
+  BareControls f;
+  f.text.SetFocus();
+  f.text.SetMaxLength(4);
+  f.text.SetText("1");
+  QApplication::clipboard()->setText(QStringLiteral("98765"));
+  f.log.clear();
+
+  f.driver.PressKey(*f.window, tk::key::End);
+  f.driver.PressKey(*f.window, 'V', tk::shift::Ctrl);
+  EXPECT_EQ(f.text.Text(), "1987");
+  f.driver.PressKey(*f.window, 'V', tk::shift::Ctrl);
+  EXPECT_EQ(f.text.Text(), "1987");
+  EXPECT_EQ(f.log, Log{"text.Change"});
+}
+
+struct KeyRow {
+  std::string name;
+  int keyCode;  // pressed with PressKey
+  int shift;
+  int keyDownBecomes;   // -1 leaves the code alone
+  int keyPressBecomes;  // -1 leaves the code alone
+  std::string textAfter;
+  std::string codesSeen;  // "down:<code>/<shift> press:<code>" as the handlers saw them
+  friend void PrintTo(const KeyRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class QtTextBoxKeys : public ::testing::TestWithParam<KeyRow> {};
+
+TEST_P(QtTextBoxKeys, CodesAreWritableBeforeTheLineEditActs) {
+  const KeyRow& row = GetParam();
+  BareControls f;
+  f.text.SetFocus();
+  f.text.SetText("12");
+  QApplication::clipboard()->setText(QStringLiteral("55"));
+  f.driver.PressKey(*f.window, tk::key::End);
+  std::string seen;
+  f.text.events.KeyDown = [&](int& keyCode, int shift) {
+    seen += "down:" + std::to_string(keyCode) + "/" + std::to_string(shift) + " ";
+    if (row.keyDownBecomes >= 0) keyCode = row.keyDownBecomes;
+  };
+  f.text.events.KeyPress = [&](int& charCode) {
+    seen += "press:" + std::to_string(charCode);
+    if (row.keyPressBecomes >= 0) charCode = row.keyPressBecomes;
+  };
+
+  f.driver.PressKey(*f.window, row.keyCode, row.shift);
+  EXPECT_EQ(f.text.Text(), row.textAfter);
+  EXPECT_EQ(seen, row.codesSeen);
+}
+
+std::string RowName(const ::testing::TestParamInfo<KeyRow>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, QtTextBoxKeys,
+    ::testing::Values(
+        KeyRow{"DigitPassesThrough", '7', 0, -1, -1, "127", "down:55/0 press:55"},
+        KeyRow{"KeyDownZeroSwallowsKeyAndCharacter", '7', 0, 0, -1, "12", "down:55/0 "},
+        KeyRow{"KeyPressZeroDropsCharacter", '7', 0, -1, 0, "12", "down:55/0 press:55"},
+        KeyRow{"KeyPressCanTypeAnotherCharacter", '7', 0, -1, '9', "129", "down:55/0 press:55"},
+        KeyRow{"BackspaceIsCharacterEight", tk::key::Backspace, 0, -1, -1, "1", "down:8/0 press:8"},
+        KeyRow{"DroppingCtrlVStopsThePaste", 'V', tk::shift::Ctrl, -1, 0, "12",
+               "down:17/2 down:86/2 press:22"},
+        KeyRow{"CtrlVPastes", 'V', tk::shift::Ctrl, -1, -1, "1255", "down:17/2 down:86/2 press:22"},
+        KeyRow{"ArrowHasNoCharacter", tk::key::Left, tk::shift::Shift, -1, -1, "12",
+               "down:16/1 down:37/1 "}),
+    RowName);
+
+TEST(QtTextBox, SetTextNotifiesBeforeReturningAndLeavesTheCaretAtTheStart) {
+  BareControls f;
+  f.text.SetFocus();
+  std::string seenInChange;
+  f.text.events.Change = [&] { seenInChange = f.text.Text(); };
+  f.text.SetText("123");
+  EXPECT_EQ(seenInChange, "123");
+  f.text.SetSelStart(1);
+  f.text.SetSelLength(2);
+  EXPECT_EQ(f.text.SelLength(), 2);
+
+  seenInChange.clear();
+  f.text.SetText("123");
+  EXPECT_EQ(seenInChange, "");  // the same text is not a change
+  EXPECT_EQ(f.text.SelStart(), 0);
+  EXPECT_EQ(f.text.SelLength(), 0);
+}
+
+}  // namespace
+}  // namespace tolvane::testing
