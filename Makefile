@@ -21,3 +21,38 @@ test: test-native
 test-headless: build-native
 	ctest --preset default -j $(JOBS) -L headless
 test: test-headless
+
+# The Qt backend's tests, the scenario table on Qt, Form1 end to end and the
+# installed package, all off screen.
+.PHONY: test-qt
+test-qt: build-native
+	ctest --preset default -j $(JOBS) -L 'qt|demo|package'
+test: test-qt
+
+# Form1 on the desktop (Qt). Without a display it says so and stops.
+demo: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target tolvane-demo
+	build/default/demo/qt/tolvane-demo
+
+# Form1 rendered off screen to build/form1.png.
+.PHONY: screenshot
+screenshot: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target tolvane-screenshot
+	build/default/demo/qt/tolvane-screenshot build/form1.png
+
+# The Windows build: cross-built with mingw-w64, its tests and its demo run
+# under Wine on a virtual X screen (private prefix build/wineprefix).
+.PHONY: build-win32 test-win32 screenshot-win32
+build-win32: deps
+	cmake --preset win32
+	cmake --build --preset win32 -j $(JOBS)
+
+test-win32: build-win32
+	bash scripts/run-win32-tests.sh build/win32
+test: test-win32
+
+# Form1 on Wine, photographed from the virtual screen.
+screenshot-win32: build-win32
+	bash scripts/screenshot-win32.sh build/win32 build/form1-win32.png
