@@ -1,0 +1,43 @@
+# Sourced by the Wine scripts: a private Wine prefix under build/ and the
+# settings every run uses. Installs nothing (see install-deps.sh).
+# shellcheck shell=bash
+
+repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export WINEPREFIX=${WINEPREFIX:-$repo_root/build/wineprefix}
+export WINEDEBUG=-all
+export WINEARCH=win64
+# No Mono or Gecko installer: their dialogs would wait forever on Xvfb.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+for tool in wine wineserver wineboot xvfb-run xauth; do
+  command -v "$tool" >/dev/null || {
+    echo "$tool is missing: run scripts/install-deps.sh" >&2
+    exit 1
+  }
+done
+
+# Creates the prefix on first use. The marker is written last, so a first
+# run that was cut short starts again from a clean prefix.
+wine_prefix_ready() {
+  local marker=$WINEPREFIX/.tolvane-ready
+  [[ -f $marker ]] && return 0
+  echo "Creating the Wine prefix $WINEPREFIX (the first time takes a while)..."
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  timeout 600 wineboot --init
+  timeout 600 wineserver --wait
+  # Without a window manager, Wine would wait for one on every window it
+  # hides; unmanaged windows draw their own frames instead.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+  timeout 600 wineserver --wait
+  touch "$marker"
+}
+
+# Runs a command on a private virtual X screen unless already on one.
+run_on_xvfb() {
+  if [[ -n ${TOLVANE_ON_XVFB:-} ]]; then
+    "$@"
+  else
+    TOLVANE_ON_XVFB=1 xvfb-run -a -s "-screen 0 1024x768x24" "$@"
+  fi
+}
