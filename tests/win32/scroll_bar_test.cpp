@@ -2,6 +2,9 @@
 // either order, the native control's arrows, capture and focus.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include "tests/win32/native_form.h"
@@ -101,6 +104,27 @@ TEST_F(ScrollBarTest, ArrowPressTakesFocusOnlyWhenTabStop) {
   EXPECT_TRUE(bar->HasFocus());
   EXPECT_EQ(gotFocus, 1);
   EXPECT_EQ(bar->Value(), 2);
+}
+
+TEST_F(ScrollBarTest, HoldingAnArrowRepeatsWithTheCaptureHeld) {
+  bar->SetMax(1000);
+  std::vector<bool> captured;
+  bar->events.Change = [&] { captured.push_back(driver.Toolkit().GetCapture() == bar->Handle()); };
+  // The release comes from another thread while the bar's own tracking
+  // loop runs and repeats on its timer.
+  std::jthread release([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    INPUT up{};
+    up.type = INPUT_MOUSE;
+    up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(1, &up, sizeof up);
+  });
+  driver.PressArrow(*bar, false);
+  release.join();
+  driver.Settle();
+  EXPECT_GT(bar->Value(), 2);
+  EXPECT_EQ(captured, std::vector<bool>(static_cast<std::size_t>(bar->Value()), true));
+  EXPECT_EQ(driver.Toolkit().GetCapture(), 0u);
 }
 
 }  // namespace

@@ -116,29 +116,45 @@ void Win32InputDriver::TypeChar(tk::Window& window, char c) {
            HIBYTE(scan) & (tk::shift::Shift | tk::shift::Ctrl | tk::shift::Alt));
 }
 
-void Win32InputDriver::ClickAt(POINT screen, const std::function<bool(const MSG&)>& last) {
+void Win32InputDriver::ClickAt(POINT screen, const std::function<bool(const MSG&)>& last,
+                               bool release) {
   ASSERT_TRUE(SetCursorPos(screen.x, screen.y));
   INPUT down{};
   down.type = INPUT_MOUSE;
   down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   INPUT up = down;
   up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  Send({down, up});
+  if (release) {
+    Send({down, up});
+  } else {
+    Send({down});
+  }
   DeliverUntil(last);
 }
 
-void Win32InputDriver::ClickArrow(tk::ScrollBar& bar, bool topArrow) {
-  RECT r;
-  ASSERT_TRUE(GetWindowRect(NativeOf(bar.Handle()), &r));
+POINT Win32InputDriver::ArrowPoint(const tk::ScrollBar& bar, bool topArrow) {
+  RECT r{};
+  EXPECT_TRUE(GetWindowRect(NativeOf(bar.Handle()), &r));
   // Arrows are square, shrinking to half the bar each when it is short.
   const int arrow = std::min<int>(GetSystemMetrics(SM_CYVSCROLL), (r.bottom - r.top) / 2);
   const int y = topArrow ? r.top + arrow / 2 : r.bottom - 1 - arrow / 2;
+  return {(r.left + r.right) / 2, y};
+}
+
+bool Win32InputDriver::IsPress(const MSG& m) {
+  // A quick second click on the same spot arrives as a double click, which
+  // the scroll bar takes as a press too.
+  return m.message == WM_LBUTTONDOWN || m.message == WM_LBUTTONDBLCLK;
+}
+
+void Win32InputDriver::ClickArrow(tk::ScrollBar& bar, bool topArrow) {
   // The scroll bar's tracking loop takes the button's release itself; the
-  // press returns once tracking is over. A quick second click on the same
-  // arrow arrives as a double click, which the bar takes as a press too.
-  ClickAt({(r.left + r.right) / 2, y}, [](const MSG& m) {
-    return m.message == WM_LBUTTONDOWN || m.message == WM_LBUTTONDBLCLK;
-  });
+  // press returns once tracking is over.
+  ClickAt(ArrowPoint(bar, topArrow), &IsPress);
+}
+
+void Win32InputDriver::PressArrow(tk::ScrollBar& bar, bool topArrow) {
+  ClickAt(ArrowPoint(bar, topArrow), &IsPress, false);
 }
 
 void Win32InputDriver::ClickButton(tk::Button& button) {

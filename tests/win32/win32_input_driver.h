@@ -22,11 +22,17 @@ class Win32InputDriver final : public InputDriver {
   void ClickButton(tk::Button& button) override;
   void Settle() override;
 
-  // Clicks the left button at a point of the screen; `last` recognises the
-  // last message of the click that reaches the message loop.
-  void ClickAt(POINT screen, const std::function<bool(const MSG&)>& last);
+  // Presses the mouse on an arrow and holds it: returns when something else
+  // (another thread's SendInput) has released it and the bar's tracking is
+  // over.
+  void PressArrow(tk::ScrollBar& bar, bool topArrow);
+  // Presses (and releases) the left button at a point of the screen; `last`
+  // recognises the last message of the click that reaches the message loop.
+  void ClickAt(POINT screen, const std::function<bool(const MSG&)>& last, bool release = true);
 
  private:
+  static POINT ArrowPoint(const tk::ScrollBar& bar, bool topArrow);
+  static bool IsPress(const MSG& m);
   // Delivers messages until `last` says one was the end of the input just
   // sent (or the window it went to has closed), then whatever else is
   // queued. Fails the test if it never comes.
