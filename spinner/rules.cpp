@@ -51,6 +51,37 @@ NumberPrefix LeadingNumber(std::string_view text) {
   return result;
 }
 
+// For a number too large or too small for a double: whether it is large.
+// Its decimal order is the place of its first significant digit plus the
+// exponent.
+bool IsHuge(std::string_view number) {
+  constexpr long long kExponentLimit = 1'000'000'000;
+  long long integer_digits = 0;
+  long long first_significant = -1;
+  long long digits = 0;
+  std::size_t i = 0;
+  for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+    if (number[i] == '.') {
+      integer_digits = digits;
+      continue;
+    }
+    if (first_significant < 0 && number[i] != '0') first_significant = digits;
+    ++digits;
+  }
+  if (number.find('.') == std::string_view::npos) integer_digits = digits;
+  if (first_significant < 0) return false;
+  long long exponent = 0;
+  if (i < number.size()) {
+    ++i;
+    const bool negative = i < number.size() && number[i] == '-';
+    if (i < number.size() && (number[i] == '-' || number[i] == '+')) ++i;
+    for (; i < number.size() && exponent < kExponentLimit; ++i)
+      exponent = exponent * 10 + (number[i] - '0');
+    if (negative) exponent = -exponent;
+  }
+  return integer_digits - 1 - first_significant + exponent >= 0;
+}
+
 }  // namespace
 
 std::string ValueText(SpinValue v) {
@@ -76,11 +107,7 @@ WorkingInt ParseEntry(std::string_view text) {
   const char* last = first + number.unsigned_part.size();
   const auto [ptr, ec] = std::from_chars(first, last, magnitude);
   if (ec == std::errc::result_out_of_range) {
-    // from_chars leaves the value alone when it is out of range: tell a huge
-    // magnitude from a vanishing one by the exponent's sign.
-    const bool tiny = number.unsigned_part.find("e-") != std::string_view::npos ||
-                      number.unsigned_part.find("E-") != std::string_view::npos;
-    if (tiny) return 0;
+    if (!IsHuge(number.unsigned_part)) return 0;
     return number.negative ? kLowest : kHighest;
   }
   const double value = std::nearbyint(number.negative ? -magnitude : magnitude);

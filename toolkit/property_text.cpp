@@ -112,6 +112,9 @@ PropertySets ParsePropertySets(std::string_view text) {
     doc = Json::parse(text.begin(), text.end());
   } catch (const Json::parse_error& e) {
     throw PropertyTextError(e.what(), e.byte);
+  } catch (const Json::exception& e) {
+    // A number too large for a double; the reader names it but not its place.
+    throw PropertyTextError(e.what(), 0);
   }
   if (!doc.is_object())
     throw PropertyTextError("property sets: expected an object of controls at the top", 0);

@@ -104,6 +104,7 @@ TEST(PropertyText, MalformedTextNamesThePosition) {
     }
   }
   EXPECT_THROW(ParsePropertySets("[1, 2]"), PropertyTextError);
+  EXPECT_THROW(ParsePropertySets(R"({"Tolvane1": {"Max": 1e400}})"), PropertyTextError);
   EXPECT_THROW(ParsePropertySets(R"({"Tolvane1": 5})"), PropertyTextError);
 }
 

@@ -60,6 +60,9 @@ TEST(ParseEntry, ReadsTheLeadingNumber) {
 TEST(ParseEntry, LongDigitRunsSaturate) {
   EXPECT_EQ(ParseEntry(std::string(400, '9')), kWorkMax);
   EXPECT_EQ(ParseEntry(std::string(400, '0') + "42"), 42);
+  // Beyond a double either way: the exponent alone does not tell which.
+  EXPECT_EQ(ParseEntry("1" + std::string(320, '0') + "e-1"), kWorkMax);
+  EXPECT_EQ(ParseEntry("-0." + std::string(400, '0') + "1e5"), 0);
 }
 
 TEST(SnapUp, RoundsUpToMultiplesCountedFromZero) {
