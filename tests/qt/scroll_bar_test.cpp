@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <ostream>
 #include <string>
 
 #include "tests/qt/bare_controls.h"
 #include "toolkit/error.h"
+#include "toolkit/qt/native.h"
 
 namespace tolvane::testing {
 namespace {
@@ -100,6 +104,23 @@ TEST(QtScrollBar, CaptureIsHeldFromPressToReleaseAndThroughAutoRepeat) {
   EXPECT_GE(f.bar.Value(), 53);
   EXPECT_EQ(capturedAtChange,
             std::vector<bool>(static_cast<std::size_t>(f.bar.Value() - 50), true));
+}
+
+TEST(QtScrollBar, WheelAndRightButtonLeaveValueAndCaptureAlone) {
+  BareControls f;
+  f.bar.SetMax(100);
+  f.bar.SetValue(50);
+  QScrollBar& native = tk::qt::NativeWidget(f.bar);
+  const QPoint centre = native.rect().center();
+  QWheelEvent wheel(centre, native.mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&native, &wheel);
+  QTest::mousePress(&native, Qt::RightButton, Qt::NoModifier,
+                    QtInputDriver::ArrowCentre(native, false));
+  EXPECT_EQ(f.driver.Toolkit().GetCapture(), tk::WindowHandle{0});
+  QTest::mouseRelease(&native, Qt::RightButton, Qt::NoModifier,
+                      QtInputDriver::ArrowCentre(native, false));
+  EXPECT_EQ(f.bar.Value(), 50);
 }
 
 class QtScrollBarTabStop : public ::testing::TestWithParam<bool> {};

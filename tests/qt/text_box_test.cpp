@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <ostream>
 #include <string>
 
 #include "tests/qt/bare_controls.h"
+#include "toolkit/qt/native.h"
 
 namespace tolvane::testing {
 namespace {
@@ -100,6 +103,21 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"ArrowHasNoCharacter", tk::key::Left, tk::shift::Shift, -1, -1, "12",
                "down:16/1 down:37/1 "}),
     RowName);
+
+TEST(QtTextBox, InputMethodTextPassesKeyPressCharacterByCharacter) {
+  BareControls f;
+  f.text.SetFocus();
+  std::string seen;
+  f.text.events.KeyPress = [&](int& charCode) {
+    seen += static_cast<char>(charCode);
+    if (charCode == 'a') charCode = 0;
+  };
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("7a8"));
+  QApplication::sendEvent(&tk::qt::NativeWidget(f.text), &commit);
+  EXPECT_EQ(seen, "7a8");
+  EXPECT_EQ(f.text.Text(), "78");
+}
 
 TEST(QtTextBox, SetTextNotifiesBeforeReturningAndLeavesTheCaretAtTheStart) {
   BareControls f;

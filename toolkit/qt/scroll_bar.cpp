@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -12,9 +13,18 @@
 
 namespace tk::qt {
 
+namespace {
+
+// The buttons QScrollBar acts on; a native scroll bar tracks the same way.
+constexpr Qt::MouseButtons kTrackingButtons = Qt::LeftButton | Qt::MiddleButton;
+
+}  // namespace
+
 QtScrollBar::QtScrollBar(QtToolkit& toolkit, QWidget& parent)
     : QScrollBar(Qt::Vertical, &parent), toolkit_(toolkit) {
   setFocusPolicy(Qt::StrongFocus);
+  // Its menu would move Value with no button held, out of the capture rule.
+  setContextMenuPolicy(Qt::NoContextMenu);
   ShowRange();
   connect(this, &QAbstractSlider::valueChanged, [this](int position) { SliderMoved(position); });
   if (parent.isVisible()) show();
@@ -109,13 +119,18 @@ void QtScrollBar::FocusGained() {
 
 void QtScrollBar::mousePressEvent(QMouseEvent* event) {
   // Held before Qt steps the value, so the Change of the first step sees it.
-  toolkit_.HoldCapture(Handle());
+  if (event->button() & kTrackingButtons) toolkit_.HoldCapture(Handle());
   QScrollBar::mousePressEvent(event);
 }
 
 void QtScrollBar::mouseReleaseEvent(QMouseEvent* event) {
   QScrollBar::mouseReleaseEvent(event);
-  if (event->buttons() == Qt::NoButton) toolkit_.ReleaseCapture(Handle());
+  if (!(event->buttons() & kTrackingButtons)) toolkit_.ReleaseCapture(Handle());
+}
+
+void QtScrollBar::wheelEvent(QWheelEvent* event) {
+  // A native scroll bar leaves the wheel to the focused window.
+  event->ignore();
 }
 
 void QtScrollBar::hideEvent(QHideEvent* event) {

@@ -45,6 +45,7 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   // Bounds changed: keep Value allowed, then show the new range.

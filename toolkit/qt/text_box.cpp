@@ -1,6 +1,7 @@
 #include "toolkit/qt/text_box.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,7 @@ QtTextBox::QtTextBox(QWidget& parent)
       foreColour_(SystemColour(8)),
       backColour_(kWindowBackground) {
   setFrame(false);
+  setAcceptDrops(false);
   // The cap is ours (LengthCap); Qt's own would cut code-set text.
   QLineEdit::setMaxLength(std::numeric_limits<int>::max());
   setValidator(cap_);
@@ -139,8 +141,14 @@ void QtTextBox::FocusLost() {
 }
 
 bool QtTextBox::event(QEvent* event) {
-  if (event->type() == QEvent::KeyPress) return KeyPressed(static_cast<QKeyEvent&>(*event));
-  return QLineEdit::event(event);
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return KeyPressed(static_cast<QKeyEvent&>(*event));
+    case QEvent::InputMethod:
+      return InputCommitted(static_cast<QInputMethodEvent&>(*event));
+    default:
+      return QLineEdit::event(event);
+  }
 }
 
 bool QtTextBox::KeyPressed(QKeyEvent& key) {
@@ -163,6 +171,20 @@ bool QtTextBox::KeyPressed(QKeyEvent& key) {
   events.KeyPress(charCode);
   if (charCode == typed) return QLineEdit::event(&key);
   return TypeInstead(charCode, key);
+}
+
+bool QtTextBox::InputCommitted(QInputMethodEvent& input) {
+  if (!events.KeyPress || input.commitString().isEmpty()) return QLineEdit::event(&input);
+  QString kept;
+  for (const char32_t c : input.commitString().toUcs4()) {
+    int charCode = static_cast<int>(c);
+    events.KeyPress(charCode);
+    const auto typed = static_cast<char32_t>(charCode);
+    if (charCode >= 32) kept += QString::fromUcs4(&typed, 1);
+  }
+  QInputMethodEvent filtered(input.preeditString(), input.attributes());
+  filtered.setCommitString(kept, input.replacementStart(), input.replacementLength());
+  return QLineEdit::event(&filtered);
 }
 
 bool QtTextBox::TypeInstead(int charCode, const QKeyEvent& key) {

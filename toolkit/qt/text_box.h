@@ -6,12 +6,15 @@
 #include "toolkit/qt/length_cap.h"
 #include "toolkit/text_box.h"
 
+class QInputMethodEvent;
 class QKeyEvent;
 
 namespace tk::qt {
 
 // tk::TextBox as a frameless QLineEdit. Keys reach KeyDown and KeyPress
-// before the line edit acts on them; textChanged delivers Change.
+// before the line edit acts on them, and so do characters an input method
+// commits; textChanged delivers Change. Dropped text is not accepted, as in
+// a native edit box.
 class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient {
  public:
   explicit QtTextBox(QWidget& parent);
@@ -45,6 +48,7 @@ class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient
 
  private:
   bool KeyPressed(QKeyEvent& key);
+  bool InputCommitted(QInputMethodEvent& input);
   bool TypeInstead(int charCode, const QKeyEvent& key);
   void ApplyColours();
 
