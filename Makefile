@@ -56,3 +56,13 @@ test: test-win32
 # Form1 on Wine, photographed from the virtual screen.
 screenshot-win32: build-win32
 	bash scripts/screenshot-win32.sh build/win32 build/form1-win32.png
+
+# Each fuzz target for a bounded time on its seed corpus (clang's libFuzzer,
+# with ASan and UBSan). FUZZ_SECONDS sets the time of each.
+FUZZ_SECONDS ?= 60
+.PHONY: test-fuzz
+test-fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	bash fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
+test: test-fuzz
