@@ -66,3 +66,12 @@ test-fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 	bash fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 test: test-fuzz
+
+# The whole headless and Qt test suite built with AddressSanitizer and
+# UndefinedBehaviorSanitizer; Qt runs off screen.
+.PHONY: test-asan
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j $(JOBS)
+test: test-asan
