@@ -75,3 +75,4 @@ if kill -0 "$demo_pid" 2>/dev/null; then
   exit 1
 fi
 wait "$demo_pid"
+wineserver --wait

@@ -3,7 +3,7 @@
 #include "toolkit/win32/windows_api.h"
 
 // The Windows program: Form1 until it is closed.
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(_In_ HINSTANCE, _In_opt_ HINSTANCE, _In_ LPSTR, _In_ int) {
   tk::win32::Toolkit toolkit;
   return tolvane::demo::RunDemo(toolkit);
 }

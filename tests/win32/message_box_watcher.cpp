@@ -1,6 +1,7 @@
 #include "tests/win32/message_box_watcher.h"
 
 #include <chrono>
+#include <iterator>
 
 namespace tolvane::testing {
 

@@ -11,8 +11,8 @@ COLORREF ToColorRef(Colour colour) {
   return static_cast<COLORREF>(colour & 0x00FFFFFFu);
 }
 
-ColourBrush::ColourBrush(Colour colour) : colour_(colour) {
-  if (!IsSystemColour(colour)) owned_.reset(CreateSolidBrush(ToColorRef(colour)));
+ColourBrush::ColourBrush(Colour painted) : colour_(painted) {
+  if (!IsSystemColour(painted)) owned_.reset(CreateSolidBrush(ToColorRef(painted)));
 }
 
 HBRUSH ColourBrush::get() const {

@@ -12,8 +12,10 @@ COLORREF ToColorRef(Colour colour);
 // brush, which is never deleted; any other colour owns its brush.
 class ColourBrush {
  public:
-  explicit ColourBrush(Colour colour);
+  explicit ColourBrush(Colour painted);
+  // The colour it paints.
   Colour colour() const { return colour_; }
+  // The brush, valid while this object lives.
   HBRUSH get() const;
 
  private:

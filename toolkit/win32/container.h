@@ -25,11 +25,13 @@ class Container final : public tk::Container {
   // Registers kContainerClass once per process.
   static void RegisterWindowClass();
 
+  // A child of `parent`, placed and sized in twips; ambientFont is the host's.
   Container(Toolkit& services, HWND parent, const ContainerSpec& spec, FontRef ambientFont);
   ~Container() override;
   Container(const Container&) = delete;
   Container& operator=(const Container&) = delete;
 
+  // The contract of toolkit/container.h.
   tk::TextBox& AddTextBox() override;
   tk::ScrollBar& AddScrollBar() override;
   Colour BackColor() const override { return back_.colour(); }
@@ -53,12 +55,14 @@ class Container final : public tk::Container {
   FontRef AmbientFont() const override;
   tk::Toolkit& Services() const override;
 
+  // The container's own window.
   HWND Native() const { return hwnd_.get(); }
   // Names given to PropertyChanged since the last save, for the host.
   const std::vector<std::string>& ChangedProperties() const { return changed_; }
 
-  // Message routing (see message_routing.h).
+  // Handles one message of the container's window.
   LRESULT Route(const Message& m);
+  // The window is gone (WM_NCDESTROY): nothing left to destroy.
   void WindowDestroyed() { hwnd_.release(); }
 
  private:

@@ -13,10 +13,14 @@ class Toolkit;
 // looks for.
 class Label final : public tk::Label {
  public:
+  // A child of `parent` in the window's font, placed in twips.
   Label(const Toolkit& services, HWND parent, const LabelSpec& spec, HFONT font);
+  // The contract of toolkit/window.h.
   std::string Caption() const override { return caption_; }
   Rect Bounds() const override;
+  // The STATIC control.
   HWND Native() const { return hwnd_.get(); }
+  // Its window has destroyed it.
   void WindowDestroyed() { hwnd_.release(); }
 
  private:
@@ -28,17 +32,24 @@ class Label final : public tk::Label {
 // A push button; the window routes its clicks (mouse, Enter, Escape) here.
 class Button final : public tk::Button {
  public:
+  // A child of `parent` in the window's font, placed in twips.
   Button(const Toolkit& services, HWND parent, const ButtonSpec& spec, int controlId, HFONT font);
+  // The contract of toolkit/window.h.
   std::string Caption() const override { return caption_; }
   bool HasFocus() const override;
   void SetFocus() override;
   Rect Bounds() const override;
+  // The BUTTON control.
   HWND Native() const { return hwnd_.get(); }
+  // The id its WM_COMMAND carries.
   int ControlId() const { return controlId_; }
+  // Pressed by Enter.
   bool IsDefault() const { return isDefault_; }
+  // Pressed by Escape.
   bool IsCancel() const { return isCancel_; }
   // Raises Click.
   void Clicked();
+  // Its window has destroyed it.
   void WindowDestroyed() { hwnd_.release(); }
 
  private:

@@ -20,6 +20,7 @@ class ScrollBar final : public tk::ScrollBar {
   ScrollBar(const ScrollBar&) = delete;
   ScrollBar& operator=(const ScrollBar&) = delete;
 
+  // The contract of toolkit/scroll_bar.h.
   Int16 Min() const override { return min_; }
   void SetMin(Int16 min) override;
   Int16 Max() const override { return max_; }
@@ -39,12 +40,14 @@ class ScrollBar final : public tk::ScrollBar {
   Rect Bounds() const override;
   WindowHandle Handle() const override;
 
+  // The SCROLLBAR control.
   HWND Native() const { return hwnd_.get(); }
   // The parent's WM_VSCROLL for this control (request: SB_LINEUP, ...).
   void Scrolled(int request);
 
-  // Message routing (see message_routing.h).
+  // Handles one message before the SCROLLBAR control does.
   LRESULT Route(const Message& m);
+  // The control is gone (WM_NCDESTROY): nothing left to destroy.
   void WindowDestroyed() { hwnd_.release(); }
 
  private:

@@ -22,6 +22,7 @@ class TextBox final : public tk::TextBox {
   TextBox(const TextBox&) = delete;
   TextBox& operator=(const TextBox&) = delete;
 
+  // The contract of toolkit/text_box.h.
   std::string Text() const override;
   void SetText(std::string_view text) override;
   int SelStart() const override;
@@ -43,6 +44,7 @@ class TextBox final : public tk::TextBox {
   void Move(float left, float top, float width, float height) override;
   Rect Bounds() const override;
 
+  // The EDIT control.
   HWND Native() const { return hwnd_.get(); }
   // The parent's EN_CHANGE for this control.
   void TextChanged();
@@ -50,8 +52,9 @@ class TextBox final : public tk::TextBox {
   // and returns the background brush.
   LRESULT PaintColours(HDC dc, bool enabled) const;
 
-  // Message routing (see message_routing.h).
+  // Handles one message before the EDIT control does.
   LRESULT Route(const Message& m);
+  // The control is gone (WM_NCDESTROY): nothing left to destroy.
   void WindowDestroyed() { hwnd_.release(); }
 
  private:

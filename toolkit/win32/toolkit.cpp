@@ -1,6 +1,7 @@
 #include "toolkit/win32/toolkit.h"
 
 #include <filesystem>
+#include <iterator>
 
 #include "toolkit/win32/child_windows.h"
 #include "toolkit/win32/gdi_font.h"

@@ -12,8 +12,10 @@ namespace tk::win32 {
 // thread.
 class Toolkit final : public tk::Toolkit {
  public:
+  // Registers the window classes; reads the screen's DPI once.
   Toolkit();
 
+  // The contract of toolkit/toolkit.h.
   float TwipsPerPixelX() const override;
   float TwipsPerPixelY() const override;
   WindowHandle GetCapture() const override;

@@ -25,11 +25,13 @@ class Window final : public tk::Window {
   // Registers kWindowClass once per process.
   static void RegisterWindowClass();
 
+  // Created hidden, its client area sized in twips.
   Window(Toolkit& services, const WindowSpec& spec);
   ~Window() override;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
+  // The contract of toolkit/window.h.
   tk::Label& AddLabel(const LabelSpec& spec) override;
   tk::Button& AddButton(const ButtonSpec& spec) override;
   tk::Container& AddContainer(const ContainerSpec& spec) override;
@@ -40,10 +42,12 @@ class Window final : public tk::Window {
   float ClientWidth() const override { return clientWidth_; }
   float ClientHeight() const override { return clientHeight_; }
 
+  // The top-level window, 0 once unloaded.
   HWND Native() const { return hwnd_.get(); }
 
-  // Message routing (see message_routing.h).
+  // Handles one message of the top-level window.
   LRESULT Route(const Message& m);
+  // The window and its children are gone (WM_NCDESTROY): it is unloaded.
   void WindowDestroyed();
 
  private:
