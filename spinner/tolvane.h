@@ -15,7 +15,9 @@ namespace tolvane {
 //
 // Construct it on a container the host gave it; it adds its two children
 // and handles the container's and the children's notifications until it is
-// destroyed. It must not outlive the container.
+// destroyed. It must not outlive the container. Loading a stored set (an
+// empty one will do: Container::LoadProperties) is what fills the text from
+// the value and caps its length, so a host loads before it shows the spinner.
 class Tolvane {
  public:
   static constexpr int kChangeEventId = 1;
@@ -31,7 +33,8 @@ class Tolvane {
   void Max(tk::Int16 New_Max);
   tk::Int16 Min() const;
   void Min(tk::Int16 New_Min);
-  // Reading rewrites the text from the value.
+  // Reading rewrites the text from the value, so a host reads it once the
+  // user is done; inside a Change handler, read ScrollBarChild().Value().
   tk::Int16 Value();
   // Throws tk::Error 380 in a running program when outside Min..Max.
   void Value(tk::Int16 New_Value);
@@ -44,7 +47,8 @@ class Tolvane {
   // Throws tk::Error 6 when Max - Min does not fit 16 bits, 380 (running
   // program) when outside 1..Max - Min.
   void Increment(tk::Int16 New_Increment);
-  // The text box's own font object, shared.
+  // The text box's own font object, shared. After editing its fields,
+  // assign it back with Font(f) so the text box redraws and the host saves.
   tk::FontRef Font() const;
   // Throws tk::Error 13 for a null font.
   void Font(tk::FontRef New_Font);

@@ -15,7 +15,8 @@ constexpr float kTextHeightPadding = 8;
 constexpr float kTextInset = 1;
 constexpr float kTextHeightLoss = 2;
 
-// Rounds halfway to even into 16 bits; a width beyond that keeps the largest.
+// Rounds halfway to even into 16 bits. A width beyond that keeps the largest
+// instead of overflowing: this runs inside Paint, where nobody could catch.
 float TextBoxWidth(float available) {
   if (!(available > kMinimumTextWidth)) return kMinimumTextWidth;
   const float rounded = std::nearbyint(available);

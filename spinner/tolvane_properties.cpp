@@ -19,7 +19,8 @@ constexpr tk::Int16 kDefaultIncrement = 1;
 tk::PropertyValue Stored(tk::Int16 v) { return std::int64_t{v}; }
 tk::PropertyValue Stored(tk::Colour c) { return std::int64_t{c}; }
 
-// Runs one loading step; a failure abandons only that step.
+// Runs one loading step; a failure abandons only that step. Whatever a step
+// throws counts, the host's own Change handler included: the load goes on.
 class TolerantLoad {
  public:
   template <class Step>

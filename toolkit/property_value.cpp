@@ -12,18 +12,26 @@ namespace tk {
 
 namespace {
 
-// Reads a text that is wholly a number (blanks around it allowed).
+// Reads a text that is wholly a decimal number (blanks around it allowed):
+// one optional sign, digits with an optional fraction, an optional exponent.
 double NumberFromText(const std::string& text) {
   std::string_view s = text;
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  bool negative = false;
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+    negative = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  // from_chars would also take "nan" and "inf", which are no numbers here.
+  if (s.empty() || !((s.front() >= '0' && s.front() <= '9') || s.front() == '.'))
+    throw TypeMismatchError();
   double value = 0;
   const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (s.empty() || ec == std::errc::invalid_argument || ptr != s.data() + s.size())
-    throw TypeMismatchError();
+  if (ec == std::errc::invalid_argument || ptr != s.data() + s.size()) throw TypeMismatchError();
+  // Beyond a double either way: no stored value of ours is written so.
   if (ec == std::errc::result_out_of_range) throw OverflowError();
-  return value;
+  return negative ? -value : value;
 }
 
 // Any numeric kind as a double; throws for the other kinds.

@@ -57,6 +57,8 @@ class TextBox {
 
   // The same object that was assigned, not a copy.
   virtual FontRef Font() const = 0;
+  // Reads the font's fields now, also when given the object it already
+  // holds (that is how edits to a shared font reach the screen).
   virtual void SetFont(FontRef font) = 0;
 
   // Delivers LostFocus to the old holder and GotFocus here before returning.

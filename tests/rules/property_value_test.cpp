@@ -30,6 +30,10 @@ TEST(ToInt16, RoundsHalfToEvenAndRejectsOutOfRange) {
   EXPECT_EQ(ErrorOf([] { ToInt16(std::string("1e999")); }), err::Overflow);
   EXPECT_EQ(ErrorOf([] { ToInt16(std::string("five")); }), err::TypeMismatch);
   EXPECT_EQ(ErrorOf([] { ToInt16(std::string("12abc")); }), err::TypeMismatch);
+  EXPECT_EQ(ToInt16(std::string("-5")), -5);
+  for (const char* notANumber : {"nan", "inf", "-infinity", "+-5", "", " ", "-"})
+    EXPECT_EQ(ErrorOf([&] { ToInt16(std::string(notANumber)); }), err::TypeMismatch)
+        << '"' << notANumber << '"';
   EXPECT_EQ(ErrorOf([] { ToInt16(true); }), err::TypeMismatch);
   EXPECT_EQ(ErrorOf([] { ToInt16(MakeFont()); }), err::TypeMismatch);
   EXPECT_EQ(ErrorOf([] { ToInt16(PropertyValue{}); }), err::TypeMismatch);
@@ -51,6 +55,7 @@ TEST(ToBool, AcceptsBooleansNumbersAndTheirNames) {
   EXPECT_TRUE(ToBool(std::string("true")));
   EXPECT_FALSE(ToBool(std::string("False")));
   EXPECT_EQ(ErrorOf([] { ToBool(std::string("yes")); }), err::TypeMismatch);
+  EXPECT_EQ(ErrorOf([] { ToBool(std::string("nan")); }), err::TypeMismatch);
   EXPECT_EQ(ErrorOf([] { ToBool(MakeFont()); }), err::TypeMismatch);
 }
 

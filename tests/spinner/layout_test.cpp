@@ -85,6 +85,14 @@ TEST(LayoutSpinner, SizesAndPlacesTheChildren) {
   }
 }
 
+TEST(LayoutSpinner, UsesEachAxisOwnTwipsPerPixel) {
+  SpinnerFixture f(true, {0, 0, 300, 300});
+  f.kit.SetTwipsPerPixel(20, 12);
+  f.window->Show();
+  EXPECT_EQ(f.box.Width(), 32 * 20);
+  EXPECT_EQ(f.box.Height(), (13 + 8) * 12);
+}
+
 TEST(LayoutSpinner, SettlesAfterOneExtraPass) {
   SpinnerFixture f(true, {0, 0, 300, 3000});
   f.window->Show();
@@ -122,6 +130,8 @@ TEST(LayoutSpinner, ColoursGoToTheTextBoxOnRepaint) {
 
   f.spinner.BackColor(tk::SystemColour(15));
   EXPECT_EQ(f.text().BackColor(), tk::SystemColour(15)) << "assigning a colour lays out at once";
+  f.spinner.ForeColor(0x445566);
+  EXPECT_EQ(f.text().ForeColor(), 0x445566u);
 }
 
 }  // namespace

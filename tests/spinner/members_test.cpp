@@ -25,6 +25,7 @@ const Refusal kRefusals[] = {
     {"Increment 0", 0, 100, [](Tolvane& s) { s.Increment(0); }, 380, 0},
     {"Increment above Max - Min", 0, 100, [](Tolvane& s) { s.Increment(101); }, 380, 0},
     {"Increment negative", 0, 100, [](Tolvane& s) { s.Increment(-5); }, 380, 0},
+    {"Increment with Min above Max", 60, 40, [](Tolvane& s) { s.Increment(1); }, 380, 0},
     {"Increment over the full 16-bit range", -32768, 32767, [](Tolvane& s) { s.Increment(1); }, 6,
      6},
     {"Increment with a range just past 16 bits", -1, 32767, [](Tolvane& s) { s.Increment(5); }, 6,
@@ -50,6 +51,15 @@ TEST(PublicMembers, RefusedAssignmentsChangeNothing) {
       EXPECT_EQ(f.changes, 0);
     }
   }
+}
+
+TEST(PublicMembers, DesignTimeAssignmentsStillSendNotices) {
+  SpinnerFixture f(false);
+  f.Load({{"Max", Int(100)}});
+  f.spinner.Increment(5);
+  f.spinner.Value(20);
+  f.spinner.Enabled(false);
+  EXPECT_EQ(f.box.ChangedNotices(), (Notices{"Increment", "Value", "Enabled"}));
 }
 
 TEST(PublicMembers, IncrementAcceptsTheWholeRange) {

@@ -15,14 +15,15 @@ tk::FontRef DemoFont() { return tk::MakeFont({.Name = "MS Sans Serif", .Size = 8
 struct Loaded {
   tk::Font font;
   int max, min, value, step;
-  bool enabled;
+  bool enabled, textEnabled, barEnabled;
   tk::Colour fore, back;
   friend bool operator==(const Loaded&, const Loaded&) = default;
 };
 
 Loaded Read(SpinnerFixture& f) {
-  return {*f.text().Font(),      f.bar().Max(),   f.bar().Min(),     f.bar().Value(),
-          f.bar().SmallChange(), f.box.Enabled(), f.box.ForeColor(), f.box.BackColor()};
+  return {*f.text().Font(),      f.bar().Max(),    f.bar().Min(),      f.bar().Value(),
+          f.bar().SmallChange(), f.box.Enabled(),  f.text().Enabled(), f.bar().Enabled(),
+          f.box.ForeColor(),     f.box.BackColor()};
 }
 
 TEST(StoredSet, DemoSetLoadsTheDefaults) {
@@ -31,8 +32,8 @@ TEST(StoredSet, DemoSetLoadsTheDefaults) {
       {{"font", DemoFont()}, {"_extentx", Int(2302)}, {"_extenty", Int(556)}});
   f.box.LoadProperties(bag);
 
-  EXPECT_EQ(Read(f),
-            (Loaded{*DemoFont(), 32767, 0, 0, 1, true, tk::kButtonText, tk::kWindowBackground}));
+  EXPECT_EQ(Read(f), (Loaded{*DemoFont(), 32767, 0, 0, 1, true, true, true, tk::kButtonText,
+                             tk::kWindowBackground}));
   EXPECT_EQ(f.text().Text(), "0");
   EXPECT_EQ(f.text().MaxLength(), 6);
   EXPECT_TRUE(f.text().Enabled());
@@ -90,9 +91,12 @@ TEST(StoredSet, RoundTripsThroughTheTextForm) {
   EXPECT_EQ(target.text().MaxLength(), 3);
 }
 
-TEST(StoredSet, DefaultsAreLeftOut) {
+TEST(StoredSet, DefaultsAreLeftOutAndTheFontDefaultsToTheAmbientFont) {
   SpinnerFixture f;
+  f.box.SetAmbientFont(tk::MakeFont({.Name = "Arial", .Size = 90000}));
   f.Load({});
+  EXPECT_EQ(f.text().Font()->Name, "Arial");
+  EXPECT_NE(f.text().Font(), f.box.AmbientFont()) << "the spinner gets its own font object";
   tk::MemoryPropertyBag written;
   f.box.SaveProperties(written);
   EXPECT_TRUE(written.Entries().empty());
@@ -116,7 +120,7 @@ const BadEntry kBadEntries[] = {
      [](Loaded& l, const Loaded& b) { l.value = b.value; }},
     {"Enabled as a text that is no Boolean",
      {"Enabled", std::string("maybe")},
-     [](Loaded& l, const Loaded& b) { l.enabled = b.enabled; }},
+     [](Loaded& l, const Loaded& b) { l.enabled = l.textEnabled = l.barEnabled = b.enabled; }},
     {"ForeColor of the wrong kind",
      {"ForeColor", tk::OtherValue{"array"}},
      [](Loaded& l, const Loaded& b) { l.fore = b.fore; }},
