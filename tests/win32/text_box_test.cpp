@@ -28,8 +28,12 @@ TEST_F(TextBoxTest, CodeSetTextNotifiesOnceWithTheCaretAtTheStart) {
   EXPECT_EQ(text->SelStart(), 0);
   EXPECT_EQ(text->SelLength(), 0);
 
+  text->SetSelStart(1);
+  text->SetSelLength(2);
   text->SetText("4567");
   EXPECT_EQ(seen.size(), 1u) << "the same text is no change";
+  EXPECT_EQ(text->SelStart(), 0);
+  EXPECT_EQ(text->SelLength(), 0);
 }
 
 TEST_F(TextBoxTest, LengthCapHoldsBackTypingButNeverCodeSetText) {

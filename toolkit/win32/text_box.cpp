@@ -98,7 +98,12 @@ std::string TextBox::Text() const { return Narrow(WideText()); }
 
 void TextBox::SetText(std::string_view text) {
   const std::wstring wanted = Widen(text);
-  if (!hwnd_ || wanted == WideText()) return;
+  if (!hwnd_) return;
+  if (wanted == WideText()) {
+    // No change to report, but the caret still goes to the start.
+    Select(0, 0);
+    return;
+  }
   // WM_SETTEXT ignores the length cap and sends EN_CHANGE before returning.
   settingText_ = true;
   SetWindowTextW(hwnd_.get(), wanted.c_str());
