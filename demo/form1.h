@@ -47,8 +47,10 @@ const FormDescription& Form1Description();
 // on it; the spinners go first, while their containers still exist.
 class LoadedForm {
  public:
+  // Creates the window and its controls in order and loads each stored set.
   LoadedForm(tk::Toolkit& toolkit, const FormDescription& description);
 
+  // The window itself.
   tk::Window& Window() const { return *window_; }
   // The control of that name; throws std::out_of_range when there is none.
   tk::Button& Button(const std::string& name) const;

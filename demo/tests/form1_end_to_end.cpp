@@ -75,3 +75,16 @@ TEST_P(Form1EndToEnd, ClientAreaIsTheDescribedSizeAtTheScreensDpi) {
 
 }  // namespace
 }  // namespace tolvane::demo::testing
+
+namespace tolvane::demo::testing {
+namespace {
+
+TEST_P(Form1EndToEnd, ProgramEndsWhenForm1Closes) {
+  GetParam().whileRunning(driver->Toolkit(),
+                          [this] { driver->PressKey(Window(), tk::key::Escape); });
+  EXPECT_EQ(driver->Toolkit().Run(), 0);
+  EXPECT_FALSE(Window().IsLoaded());
+}
+
+}  // namespace
+}  // namespace tolvane::demo::testing

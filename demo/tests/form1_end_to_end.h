@@ -17,6 +17,8 @@ namespace tolvane::demo::testing {
 struct Backend {
   std::string name;
   std::function<std::unique_ptr<tolvane::testing::InputDriver>()> makeDriver;
+  // Has the user do something once the toolkit's message loop is running.
+  std::function<void(tk::Toolkit&, std::function<void()>)> whileRunning;
   friend void PrintTo(const Backend& backend, std::ostream* os) { *os << backend.name; }
 };
 

@@ -1,5 +1,6 @@
 #include "demo/tests/form1_end_to_end.h"
 #include "tests/headless/headless_input_driver.h"
+#include "toolkit/headless/headless.h"
 
 namespace tolvane::demo::testing {
 namespace {
@@ -7,7 +8,10 @@ namespace {
 INSTANTIATE_TEST_SUITE_P(
     Demo, Form1EndToEnd,
     ::testing::Values(Backend{
-        "Headless", [] { return std::make_unique<tolvane::testing::HeadlessInputDriver>(); }}),
+        "Headless", [] { return std::make_unique<tolvane::testing::HeadlessInputDriver>(); },
+        [](tk::Toolkit& toolkit, std::function<void()> action) {
+          tk::headless::AsHeadless(toolkit).QueueUserAction(std::move(action));
+        }}),
     BackendName);
 
 }  // namespace

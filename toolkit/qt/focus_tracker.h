@@ -29,6 +29,7 @@ class FocusTracker {
 
   // Moves focus to widget now, even while the window is not active.
   void Give(QWidget& widget);
+  // Whether widget holds the focus as the program sees it.
   bool Holds(const QWidget& widget) const { return current_ == &widget; }
   // No further notifications (the window is being destroyed).
   void Stop();

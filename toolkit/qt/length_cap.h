@@ -12,8 +12,9 @@ class LengthCap final : public QValidator {
  public:
   using QValidator::QValidator;
 
-  // 0 is no cap.
+  // The cap in characters; 0 is no cap.
   int Limit() const { return limit_; }
+  // Applies to the next user edit; the text already there is kept.
   void SetLimit(int characters) { limit_ = characters; }
 
   // The text as it stands before the next edit.
@@ -32,6 +33,7 @@ class LengthCap final : public QValidator {
     bool was_;
   };
 
+  // Qt asks before every edit; pos is the caret after it.
   State validate(QString& input, int& pos) const override;
 
  private:
