@@ -71,6 +71,13 @@ TEST_F(Form1Test, AltVMovesFocusIntoTheSpinner) {
   EXPECT_EQ(spinner().TextBoxChild().SelLength(), 1);
 }
 
+TEST_F(Form1Test, AltVInsideTheSpinnerLeavesTheTypingAlone) {
+  for (char c : std::string("40000")) driver.TypeChar(window(), c);
+  driver.PressKey(window(), 'V', tk::shift::Alt);
+  EXPECT_TRUE(spinner().TextBoxChild().HasFocus());
+  EXPECT_EQ(Text(), "40000") << "focus never left, so nothing rewrote the text";
+}
+
 TEST_F(Form1Test, SpinnerIsOneLineHighBesideItsLabel) {
   const float ty = driver.Toolkit().TwipsPerPixelY();
   const tk::Container& host = spinner().ContainerOf();

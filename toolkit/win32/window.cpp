@@ -129,9 +129,22 @@ LRESULT Window::OnGetDefaultId(const Message&) {
 
 LRESULT Window::OnNextControl(const Message& m) {
   // As the dialog procedure does: lParam set means wParam is the control;
-  // otherwise wParam chooses the next (0) or previous one.
-  HWND target = m.lParam ? reinterpret_cast<HWND>(m.wParam)
-                         : GetNextDlgTabItem(m.hwnd, GetFocus(), m.wParam ? TRUE : FALSE);
+  // otherwise wParam chooses the next (0) or previous one. A label's access
+  // key asks for the label and then for the next control: the label itself
+  // never takes focus, so the control that has it does not lose it for a
+  // moment when it is the one chosen.
+  if (m.lParam) {
+    const auto target = reinterpret_cast<HWND>(m.wParam);
+    if (SendMessageW(target, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) {
+      accessKeyLabel_ = target;
+    } else {
+      ::SetFocus(target);
+    }
+    return 0;
+  }
+  HWND from = accessKeyLabel_ ? accessKeyLabel_ : GetFocus();
+  accessKeyLabel_ = nullptr;
+  HWND target = GetNextDlgTabItem(m.hwnd, from, m.wParam ? TRUE : FALSE);
   if (target) ::SetFocus(target);
   return 0;
 }

@@ -76,6 +76,7 @@ class Window final : public tk::Window {
   std::vector<std::unique_ptr<Container>> containers_;
   std::vector<std::pair<int, HWND>> tabOrder_;
   HWND focusWhenInactive_ = nullptr;
+  HWND accessKeyLabel_ = nullptr;
 };
 
 }  // namespace tk::win32
