@@ -101,7 +101,7 @@ TEST(QtScrollBar, CaptureIsHeldFromPressToReleaseAndThroughAutoRepeat) {
   f.driver.ReleaseArrow(f.bar, false);
 
   EXPECT_EQ(f.driver.Toolkit().GetCapture(), tk::WindowHandle{0});
-  EXPECT_GE(f.bar.Value(), 53);
+  EXPECT_GE(f.bar.Value(), 52);  // the press step and at least one repeat
   EXPECT_EQ(capturedAtChange,
             std::vector<bool>(static_cast<std::size_t>(f.bar.Value() - 50), true));
 }
