@@ -75,3 +75,9 @@ test-asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j $(JOBS)
 test: test-asan
+
+# Benchmarks beside their peers: one table of time ratios and callgrind
+# instruction counts (not part of `make test`, which only runs them briefly).
+.PHONY: bench
+bench: build-native
+	bash bench/run.sh build/default

@@ -1,0 +1,68 @@
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTimer>
+#include <QWidget>
+
+// The whole-process peer: a minimal Qt program showing Form1's window with
+// a QSpinBox in the spinner's place, its two labels and its Close button.
+// Like the demonstration program, TOLVANE_DEMO_QUIT_AFTER_FIRST_PAINT=1
+// ends it once the first frame has painted.
+
+namespace {
+
+class QuitAfterFirstPaint final : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !quitting_) {
+      quitting_ = true;
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return false;
+  }
+
+ private:
+  bool quitting_ = false;
+};
+
+// Form1's measures are in twips, 1440 to the inch.
+int Pixels(double twips, double dotsPerInch) { return qRound(twips * dotsPerInch / 1440); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QuitAfterFirstPaint quitAfterFirstPaint;
+  if (!qEnvironmentVariableIsEmpty("TOLVANE_DEMO_QUIT_AFTER_FIRST_PAINT")) {
+    app.installEventFilter(&quitAfterFirstPaint);
+  }
+  const double dx = app.primaryScreen()->logicalDotsPerInchX();
+  const double dy = app.primaryScreen()->logicalDotsPerInchY();
+  const auto place = [&](QWidget& w, double left, double top, double width, double height) {
+    w.setGeometry(Pixels(left, dx), Pixels(top, dy), Pixels(width, dx), Pixels(height, dy));
+  };
+
+  QWidget window;
+  window.setWindowTitle("Form1");
+  window.resize(Pixels(3480, dx), Pixels(2115, dy));
+  // Children are owned by Qt's parent tree.
+  auto* close = new QPushButton("Close", &window);
+  place(*close, 2220, 1560, 1110, 405);
+  QObject::connect(close, &QPushButton::clicked, &window, &QWidget::close);
+  auto* spin = new QSpinBox(&window);
+  spin->setRange(0, 32767);
+  place(*spin, 1260, 870, 1305, 315);
+  auto* caption = new QLabel("&Value:", &window);
+  caption->setBuddy(spin);
+  place(*caption, 585, 930, 450, 195);
+  caption->adjustSize();
+  auto* about = new QLabel(
+      "This spinner is made of nothing but a standard text box and a scroll bar.", &window);
+  about->setWordWrap(true);
+  place(*about, 105, 135, 3120, 690);
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPoint>
+
+#include "toolkit/qt/qt_toolkit.h"
+
+class QScrollBar;
+class QSpinBox;
+class QWidget;
+
+namespace tolvane::bench {
+
+// The one Qt toolkit of the benchmark program, off screen unless the
+// environment says otherwise; it lives as long as the program environment.
+tk::qt::QtToolkit& QtBenchToolkit();
+
+// Shows a top-level widget, makes it the active window and lets it paint.
+void ShowActive(QWidget& window);
+// Delivers what is queued: posted events and the repaints they ask for.
+void Settle();
+// A left click at a point of a widget, delivered to it as QTest does.
+void Click(QWidget& widget, QPoint at);
+// Where the arrows of a scroll bar and of a spin box are.
+QPoint ScrollArrow(const QScrollBar& bar, bool top);
+QPoint SpinArrow(const QSpinBox& spin, bool up);
+
+}  // namespace tolvane::bench
