@@ -59,10 +59,15 @@ if [[ -x $build/bench/tolvane_bench_process && -x $build/demo/qt/tolvane-demo ]]
   results+=("$out/process.json")
 fi
 
-# The Win32 row comes from its own cross build, run under Wine.
-win32_results=${TOLVANE_WIN32_BENCH_RESULTS:-}
-if [[ -n $win32_results && -f $win32_results ]]; then
-  results+=("$win32_results")
+# The Win32 row: its own cross build, run under Wine, when both are here.
+if [[ $smoke != --smoke ]] && command -v wine >/dev/null && command -v xvfb-run >/dev/null &&
+  command -v x86_64-w64-mingw32-g++ >/dev/null; then
+  echo "timing the Win32 row under Wine" >&2
+  if bash "$here/win32/run.sh" "$build/win32-bench" "$out/win32.json" >"$out/win32.log" 2>&1; then
+    results+=("$out/win32.json")
+  else
+    echo "the Win32 row did not run (see $out/win32.log)" >&2
+  fi
 fi
 
 "$build/bench/tolvane_bench_report" --counts "$out/counts.tsv" "${results[@]}"

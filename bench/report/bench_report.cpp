@@ -196,11 +196,20 @@ std::optional<double> Ratio(const Table& t, const std::string& row, const std::s
   return a / b;
 }
 
-Goal AtMost(std::string text, std::optional<double> seen, double limit) {
-  if (!seen) return {std::move(text), std::nullopt, ""};
-  char out[32];
-  std::snprintf(out, sizeof out, "%.2f", *seen);
-  return {std::move(text), *seen <= limit, out};
+// Judged on instructions where callgrind counted both (they repeat from
+// run to run), else on time; both ratios are shown.
+Goal AtMost(std::string text, const Table& t, const std::string& row, const std::string& title,
+            const std::string& against, double limit) {
+  const std::optional<double> time = Ratio(t, row, title, against);
+  const std::optional<double> count = Ratio(t, row, title, against, true);
+  if (!time && !count) return {std::move(text), std::nullopt, ""};
+  char seen[64];
+  if (time && count) {
+    std::snprintf(seen, sizeof seen, "Ir %.2f, time %.2f", *count, *time);
+  } else {
+    std::snprintf(seen, sizeof seen, "time %.2f", *time);
+  }
+  return {std::move(text), (count ? *count : *time) <= limit, seen};
 }
 
 void PrintGoals(const Table& t) {
@@ -208,18 +217,18 @@ void PrintGoals(const Table& t) {
   const Measure* key = t.Find("headless", "Down key step", "ours");
   if (key && !std::isnan(key->instructions)) {
     goals.push_back({"headless: a Down key step under 2,000 instructions", key->instructions < 2000,
-                     Count(key->instructions)});
+                     "Ir " + Count(key->instructions)});
   } else {
     goals.push_back({"headless: a Down key step under 2,000 instructions", std::nullopt, ""});
   }
-  goals.push_back(AtMost("qt: Down key step against QSpinBox, time ratio <= 1.0",
-                         Ratio(t, "qt", "Down key step", "peer"), 1.0));
-  goals.push_back(AtMost("qt: Down key step against the floor, time ratio <= 2.0",
-                         Ratio(t, "qt", "Down key step", "floor"), 2.0));
-  goals.push_back(AtMost("win32: Down key against the up-down control, time ratio <= 1.0",
-                         Ratio(t, "win32", "Down key step", "peer"), 1.0));
-  goals.push_back(AtMost("process: start to first paint and exit, time ratio <= 1.05",
-                         Ratio(t, "process", "start to first paint and exit", "peer"), 1.05));
+  goals.push_back(AtMost("qt: Down key step against QSpinBox, ratio <= 1.0", t, "qt",
+                         "Down key step", "peer", 1.0));
+  goals.push_back(AtMost("qt: Down key step against the floor, ratio <= 2.0", t, "qt",
+                         "Down key step", "floor", 2.0));
+  goals.push_back(AtMost("win32: Down key against the up-down control, ratio <= 1.0", t, "win32",
+                         "Down key step", "peer", 1.0));
+  goals.push_back(AtMost("process: start to first paint and exit, ratio <= 1.05", t, "process",
+                         "start to first paint and exit", "peer", 1.05));
   const Measure* po = t.Find("process", "start to first paint and exit", "ours");
   const Measure* pp = t.Find("process", "start to first paint and exit", "peer");
   if (po && pp && !std::isnan(po->peakRssKb) && !std::isnan(pp->peakRssKb)) {
@@ -233,7 +242,7 @@ void PrintGoals(const Table& t) {
   std::cout << "\nGoals (reported, not enforced):\n";
   for (const Goal& g : goals) {
     const char* verdict = !g.met ? "no data" : *g.met ? "met" : "NOT met";
-    std::cout << "  " << Pad(g.text, 66) << Pad(g.seen, 12) << verdict << '\n';
+    std::cout << "  " << Pad(g.text, 60) << Pad(g.seen, 24) << verdict << '\n';
   }
 }
 
