@@ -1,36 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <string>
-
 #include "tests/headless/headless_input_driver.h"
-#include "tests/scenario/scenario.h"
+#include "tests/scenario/scenario_gtest.h"
 
 namespace tolvane::testing {
 namespace {
 
+// The rows every backend runs, through the headless toolkit's simulated user.
 class HeadlessScenario : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(HeadlessScenario, EndsAsExpected) {
-  const Scenario& row = GetParam();
   HeadlessInputDriver driver;
-  const Outcome seen = RunScenario(driver, row);
-  EXPECT_EQ(seen.value, row.value_after);
-  EXPECT_EQ(seen.text, row.text_after);
-  EXPECT_EQ(seen.changes, row.changes);
-  EXPECT_EQ(seen.focus, row.focus_after);
-}
-
-std::string RowName(const ::testing::TestParamInfo<Scenario>& info) {
-  std::string name;
-  for (char c : info.param.name) {
-    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  }
-  return name;
+  ExpectOutcome(GetParam(), RunScenario(driver, GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Spinner, HeadlessScenario, ::testing::ValuesIn(SpinnerScenarios()),
-                         RowName);
+                         ScenarioRowName);
 
 }  // namespace
 }  // namespace tolvane::testing
