@@ -49,7 +49,10 @@ void ScrollBar::ShowPosition() const {
   info.nMin = 0;
   info.nMax = std::abs(max_ - min_);
   info.nPos = std::abs(value_ - min_);
-  SetScrollInfo(hwnd_.get(), SB_CTL, &info, TRUE);
+  // Drawn with the next paint, not now: a key step then costs no synchronous
+  // redraw, and several changes in one handler draw once.
+  SetScrollInfo(hwnd_.get(), SB_CTL, &info, FALSE);
+  InvalidateRect(hwnd_.get(), nullptr, FALSE);
 }
 
 void ScrollBar::ChangeTo(int value) {

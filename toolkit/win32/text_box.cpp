@@ -34,8 +34,10 @@ LRESULT TextBox::OnKeyDown(const Message& m) {
   if (events.KeyDown) events.KeyDown(keyCode, CurrentShiftState());
   if (keyCode == 0) {
     // A swallowed key types nothing either: drop the character that
-    // TranslateMessage has already queued for it.
-    DropQueuedCharacter(m.hwnd);
+    // TranslateMessage has already queued for it. Only a key that types has
+    // one, and looking costs a server round trip, so the arrows skip it.
+    if (MapVirtualKeyW(static_cast<UINT>(m.wParam), MAPVK_VK_TO_CHAR) != 0)
+      DropQueuedCharacter(m.hwnd);
     return 0;
   }
   return m.DefaultWith(static_cast<WPARAM>(keyCode));
