@@ -51,11 +51,11 @@ LoadedForm::LoadedForm(tk::Toolkit& toolkit, const FormDescription& description)
     : window_(toolkit.NewWindow(description.window)) {
   for (const ControlDescription& control : description.controls) {
     if (const auto* button = std::get_if<ButtonControl>(&control)) {
-      buttons_.emplace_back(button->name, &window_->AddButton(button->spec));
+      buttons_.emplace_back(button->name, &window_->AddButton(button->settings));
     } else if (const auto* label = std::get_if<LabelControl>(&control)) {
-      labels_.emplace_back(label->name, &window_->AddLabel(label->spec));
+      labels_.emplace_back(label->name, &window_->AddLabel(label->settings));
     } else if (const auto* spinner = std::get_if<SpinnerControl>(&control)) {
-      tk::Container& host = window_->AddContainer(spinner->spec);
+      tk::Container& host = window_->AddContainer(spinner->settings);
       spinners_.push_back(std::make_unique<Tolvane>(host));
       spinnerNames_.emplace_back(spinner->name, spinners_.back().get());
       tk::MemoryPropertyBag stored(spinner->storedSet);

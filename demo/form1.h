@@ -16,17 +16,17 @@ namespace tolvane::demo {
 // A window described as data, the same for every backend.
 struct ButtonControl {
   std::string name;
-  tk::ButtonSpec spec;
+  tk::ButtonSettings settings;
 };
 
 struct LabelControl {
   std::string name;
-  tk::LabelSpec spec;
+  tk::LabelSettings settings;
 };
 
 struct SpinnerControl {
   std::string name;
-  tk::ContainerSpec spec;
+  tk::ContainerSettings settings;
   // The stored set as the host keeps it: the spinner's entries beside the
   // host's own.
   std::vector<tk::MemoryPropertyBag::Entry> storedSet;
@@ -36,7 +36,7 @@ using ControlDescription = std::variant<ButtonControl, SpinnerControl, LabelCont
 
 struct FormDescription {
   std::string name;
-  tk::WindowSpec window;
+  tk::WindowSettings window;
   std::vector<ControlDescription> controls;  // in creation order
 };
 

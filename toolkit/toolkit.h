@@ -29,7 +29,7 @@ class Toolkit {
   // title. Returns when the user has dismissed it.
   virtual void MsgBoxExclamation(std::string_view text) = 0;
 
-  virtual std::unique_ptr<Window> NewWindow(const WindowSpec& spec) = 0;
+  virtual std::unique_ptr<Window> NewWindow(const WindowSettings& settings) = 0;
   // Runs the message loop until no window is loaded; returns the exit code.
   virtual int Run() = 0;
 };

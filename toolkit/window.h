@@ -8,7 +8,7 @@
 
 namespace tk {
 
-struct LabelSpec {
+struct LabelSettings {
   std::string caption;  // "&" marks the access key
   Rect twips;
   int tabIndex = 0;
@@ -16,7 +16,7 @@ struct LabelSpec {
   bool wordWrap = false;
 };
 
-struct ButtonSpec {
+struct ButtonSettings {
   std::string caption;
   Rect twips;
   int tabIndex = 0;
@@ -24,7 +24,7 @@ struct ButtonSpec {
   bool isCancel = false;   // pressed by Escape anywhere in the window
 };
 
-struct ContainerSpec {
+struct ContainerSettings {
   Rect twips;
   int tabIndex = 0;
   bool userMode = true;  // false while the host is being designed
@@ -52,7 +52,7 @@ class Button {
   ButtonEvents events;
 };
 
-struct WindowSpec {
+struct WindowSettings {
   std::string caption;
   float clientWidth = 0;   // twips
   float clientHeight = 0;  // twips
@@ -67,9 +67,9 @@ class Window {
  public:
   virtual ~Window() = default;
 
-  virtual Label& AddLabel(const LabelSpec& spec) = 0;
-  virtual Button& AddButton(const ButtonSpec& spec) = 0;
-  virtual Container& AddContainer(const ContainerSpec& spec) = 0;
+  virtual Label& AddLabel(const LabelSettings& settings) = 0;
+  virtual Button& AddButton(const ButtonSettings& settings) = 0;
+  virtual Container& AddContainer(const ContainerSettings& settings) = 0;
 
   // Shows the window and gives focus to the first control in tab order that
   // can take it.

@@ -5,8 +5,8 @@
 
 namespace tk::headless {
 
-HeadlessButton::HeadlessButton(HeadlessWindow& window, const ButtonSpec& spec)
-    : window_(window), spec_(spec), accessKey_(AccessKeyOf(spec.caption)) {}
+HeadlessButton::HeadlessButton(HeadlessWindow& window, const ButtonSettings& settings)
+    : window_(window), settings_(settings), accessKey_(AccessKeyOf(settings.caption)) {}
 
 bool HeadlessButton::HasFocus() const { return window_.Focused() == this; }
 

@@ -15,18 +15,18 @@ class HeadlessWindow;
 class HeadlessButton final : public Button, public FocusTarget {
  public:
   // Made by HeadlessWindow::AddButton.
-  HeadlessButton(HeadlessWindow& window, const ButtonSpec& spec);
+  HeadlessButton(HeadlessWindow& window, const ButtonSettings& settings);
 
-  std::string Caption() const override { return spec_.caption; }
+  std::string Caption() const override { return settings_.caption; }
   bool HasFocus() const override;
   // Does nothing while the window is not loaded.
   void SetFocus() override;
-  Rect Bounds() const override { return spec_.twips; }
+  Rect Bounds() const override { return settings_.twips; }
 
   // Pressed by Enter anywhere in the window.
-  bool IsDefault() const { return spec_.isDefault; }
+  bool IsDefault() const { return settings_.isDefault; }
   // Pressed by Escape anywhere in the window.
-  bool IsCancel() const { return spec_.isCancel; }
+  bool IsCancel() const { return settings_.isCancel; }
   // Key code of the caption's access key, or 0.
   int AccessKey() const { return accessKey_; }
 
@@ -43,7 +43,7 @@ class HeadlessButton final : public Button, public FocusTarget {
   void OnKey(int keyCode, int shift, char32_t ch) override;
 
   HeadlessWindow& window_;
-  ButtonSpec spec_;
+  ButtonSettings settings_;
   int accessKey_;
 };
 

@@ -11,15 +11,15 @@
 
 namespace tk::headless {
 
-HeadlessContainer::HeadlessContainer(HeadlessWindow& window, const ContainerSpec& spec)
+HeadlessContainer::HeadlessContainer(HeadlessWindow& window, const ContainerSettings& settings)
     : window_(window),
       handle_(window.Kit().NewHandle()),
-      left_(spec.twips.left),
-      top_(spec.twips.top),
-      tabIndex_(spec.tabIndex),
-      userMode_(spec.userMode) {
-  widthPixels_ = PixelsFromTwips(spec.twips.width, Kit().TwipsPerPixelX());
-  heightPixels_ = PixelsFromTwips(spec.twips.height, Kit().TwipsPerPixelY());
+      left_(settings.twips.left),
+      top_(settings.twips.top),
+      tabIndex_(settings.tabIndex),
+      userMode_(settings.userMode) {
+  widthPixels_ = PixelsFromTwips(settings.twips.width, Kit().TwipsPerPixelX());
+  heightPixels_ = PixelsFromTwips(settings.twips.height, Kit().TwipsPerPixelY());
 }
 
 HeadlessContainer::~HeadlessContainer() = default;

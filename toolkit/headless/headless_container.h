@@ -23,7 +23,7 @@ class HeadlessWindow;
 class HeadlessContainer final : public Container {
  public:
   // Made by HeadlessWindow::AddContainer.
-  HeadlessContainer(HeadlessWindow& window, const ContainerSpec& spec);
+  HeadlessContainer(HeadlessWindow& window, const ContainerSettings& settings);
   ~HeadlessContainer() override;
 
   HeadlessTextBox& AddTextBox() override;

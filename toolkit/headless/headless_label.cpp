@@ -32,14 +32,16 @@ std::string ShownCaption(std::string_view caption) {
   return shown;
 }
 
-HeadlessLabel::HeadlessLabel(const HeadlessToolkit& toolkit, const LabelSpec& spec)
-    : caption_(spec.caption), bounds_(spec.twips), accessKey_(AccessKeyOf(spec.caption)) {
-  if (!spec.autoSize) return;
+HeadlessLabel::HeadlessLabel(const HeadlessToolkit& toolkit, const LabelSettings& settings)
+    : caption_(settings.caption),
+      bounds_(settings.twips),
+      accessKey_(AccessKeyOf(settings.caption)) {
+  if (!settings.autoSize) return;
   const Font font;
   const float textWidth = toolkit.TextWidthPixels(font, ShownCaption(caption_));
   int lines = 1;
   const float widthPixels = bounds_.width / toolkit.TwipsPerPixelX();
-  if (spec.wordWrap && widthPixels > 0) {
+  if (settings.wordWrap && widthPixels > 0) {
     lines = std::max(1, static_cast<int>(std::ceil(textWidth / widthPixels)));
   } else {
     bounds_.width = textWidth * toolkit.TwipsPerPixelX();

@@ -13,7 +13,7 @@ class HeadlessToolkit;
 class HeadlessLabel final : public Label {
  public:
   // Made by HeadlessWindow::AddLabel.
-  HeadlessLabel(const HeadlessToolkit& toolkit, const LabelSpec& spec);
+  HeadlessLabel(const HeadlessToolkit& toolkit, const LabelSettings& settings);
 
   std::string Caption() const override { return caption_; }
   // Auto-sized labels fit their caption in the default font.

@@ -27,12 +27,12 @@ int HeadlessToolkit::GetSystemMetrics(SystemMetric metric) const {
 
 void HeadlessToolkit::MsgBoxExclamation(std::string_view text) { messageBoxes_.emplace_back(text); }
 
-std::unique_ptr<Window> HeadlessToolkit::NewWindow(const WindowSpec& spec) {
-  return NewHeadlessWindow(spec);
+std::unique_ptr<Window> HeadlessToolkit::NewWindow(const WindowSettings& settings) {
+  return NewHeadlessWindow(settings);
 }
 
-std::unique_ptr<HeadlessWindow> HeadlessToolkit::NewHeadlessWindow(const WindowSpec& spec) {
-  return std::make_unique<HeadlessWindow>(*this, spec);
+std::unique_ptr<HeadlessWindow> HeadlessToolkit::NewHeadlessWindow(const WindowSettings& settings) {
+  return std::make_unique<HeadlessWindow>(*this, settings);
 }
 
 int HeadlessToolkit::Run() {

@@ -35,14 +35,14 @@ class HeadlessToolkit final : public Toolkit {
   int GetSystemMetrics(SystemMetric metric) const override;
   // Logs the text and returns at once, as if the user pressed OK.
   void MsgBoxExclamation(std::string_view text) override;
-  std::unique_ptr<Window> NewWindow(const WindowSpec& spec) override;
+  std::unique_ptr<Window> NewWindow(const WindowSettings& settings) override;
   // Plays the queued user actions, repainting between them, until no window
   // is loaded. Throws std::logic_error when the actions run out first: a
   // real loop would wait for the user for ever.
   int Run() override;
 
   // The same as NewWindow, typed for tests.
-  std::unique_ptr<HeadlessWindow> NewHeadlessWindow(const WindowSpec& spec);
+  std::unique_ptr<HeadlessWindow> NewHeadlessWindow(const WindowSettings& settings);
 
   // Changes the screen; sizes already given in pixels stay as they are.
   void SetTwipsPerPixel(float x, float y);

@@ -20,28 +20,28 @@ bool IsStop(const FocusTarget* target) {
 
 }  // namespace
 
-HeadlessWindow::HeadlessWindow(HeadlessToolkit& toolkit, const WindowSpec& spec)
-    : toolkit_(toolkit), spec_(spec) {
+HeadlessWindow::HeadlessWindow(HeadlessToolkit& toolkit, const WindowSettings& settings)
+    : toolkit_(toolkit), settings_(settings) {
   toolkit_.Register(*this);
 }
 
 HeadlessWindow::~HeadlessWindow() { toolkit_.Unregister(*this); }
 
-HeadlessLabel& HeadlessWindow::AddLabel(const LabelSpec& spec) {
-  labels_.push_back(std::make_unique<HeadlessLabel>(toolkit_, spec));
-  Place(spec.tabIndex, labels_.back().get());
+HeadlessLabel& HeadlessWindow::AddLabel(const LabelSettings& settings) {
+  labels_.push_back(std::make_unique<HeadlessLabel>(toolkit_, settings));
+  Place(settings.tabIndex, labels_.back().get());
   return *labels_.back();
 }
 
-HeadlessButton& HeadlessWindow::AddButton(const ButtonSpec& spec) {
-  buttons_.push_back(std::make_unique<HeadlessButton>(*this, spec));
-  Place(spec.tabIndex, buttons_.back().get());
+HeadlessButton& HeadlessWindow::AddButton(const ButtonSettings& settings) {
+  buttons_.push_back(std::make_unique<HeadlessButton>(*this, settings));
+  Place(settings.tabIndex, buttons_.back().get());
   return *buttons_.back();
 }
 
-HeadlessContainer& HeadlessWindow::AddContainer(const ContainerSpec& spec) {
-  containers_.push_back(std::make_unique<HeadlessContainer>(*this, spec));
-  Place(spec.tabIndex, containers_.back().get());
+HeadlessContainer& HeadlessWindow::AddContainer(const ContainerSettings& settings) {
+  containers_.push_back(std::make_unique<HeadlessContainer>(*this, settings));
+  Place(settings.tabIndex, containers_.back().get());
   return *containers_.back();
 }
 

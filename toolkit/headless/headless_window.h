@@ -23,14 +23,14 @@ class HeadlessToolkit;
 class HeadlessWindow final : public Window {
  public:
   // Made by HeadlessToolkit::NewWindow; loaded, not yet shown.
-  HeadlessWindow(HeadlessToolkit& toolkit, const WindowSpec& spec);
+  HeadlessWindow(HeadlessToolkit& toolkit, const WindowSettings& settings);
   ~HeadlessWindow() override;
   HeadlessWindow(const HeadlessWindow&) = delete;
   HeadlessWindow& operator=(const HeadlessWindow&) = delete;
 
-  HeadlessLabel& AddLabel(const LabelSpec& spec) override;
-  HeadlessButton& AddButton(const ButtonSpec& spec) override;
-  HeadlessContainer& AddContainer(const ContainerSpec& spec) override;
+  HeadlessLabel& AddLabel(const LabelSettings& settings) override;
+  HeadlessButton& AddButton(const ButtonSettings& settings) override;
+  HeadlessContainer& AddContainer(const ContainerSettings& settings) override;
 
   // Focuses the first tab stop unless a control holds focus, then paints
   // every container until the sizes settle.
@@ -39,9 +39,9 @@ class HeadlessWindow final : public Window {
   void Unload() override;
   bool IsLoaded() const override { return loaded_; }
 
-  std::string Caption() const override { return spec_.caption; }
-  float ClientWidth() const override { return spec_.clientWidth; }
-  float ClientHeight() const override { return spec_.clientHeight; }
+  std::string Caption() const override { return settings_.caption; }
+  float ClientWidth() const override { return settings_.clientWidth; }
+  float ClientHeight() const override { return settings_.clientHeight; }
 
   // The user types one character (Tab, Enter, Escape and backspace act as
   // their keys): KeyDown with its key, then KeyPress, then the edit.
@@ -91,7 +91,7 @@ class HeadlessWindow final : public Window {
   bool AccessKey(int keyCode);
 
   HeadlessToolkit& toolkit_;
-  WindowSpec spec_;
+  WindowSettings settings_;
   bool loaded_ = true;
   bool shown_ = false;
   FocusTracker focus_;

@@ -6,14 +6,14 @@
 
 namespace tk::qt {
 
-QtButton::QtButton(QtToolkit& toolkit, const ButtonSpec& spec, QWidget& parent)
-    : QPushButton(QString::fromStdString(spec.caption), &parent),
+QtButton::QtButton(QtToolkit& toolkit, const ButtonSettings& settings, QWidget& parent)
+    : QPushButton(QString::fromStdString(settings.caption), &parent),
       toolkit_(toolkit),
-      caption_(spec.caption) {
-  setGeometry(PixelRect(spec.twips, toolkit_));
+      caption_(settings.caption) {
+  setGeometry(PixelRect(settings.twips, toolkit_));
   setFocusPolicy(Qt::StrongFocus);
   // The window presses it on Enter; this only draws it as the default.
-  setDefault(spec.isDefault);
+  setDefault(settings.isDefault);
   setAutoDefault(false);
   connect(this, &QPushButton::clicked, [this] {
     if (events.Click) events.Click();

@@ -11,7 +11,7 @@ class QtToolkit;
 // tk::Button as a QPushButton; clicked delivers Click.
 class QtButton final : public QPushButton, public tk::Button {
  public:
-  QtButton(QtToolkit& toolkit, const ButtonSpec& spec, QWidget& parent);
+  QtButton(QtToolkit& toolkit, const ButtonSettings& settings, QWidget& parent);
 
   std::string Caption() const override { return caption_; }
   bool HasFocus() const override;

@@ -14,7 +14,7 @@
 
 namespace tk::qt {
 
-QtContainer::QtContainer(QtToolkit& toolkit, const ContainerSpec& spec, FontRef ambientFont,
+QtContainer::QtContainer(QtToolkit& toolkit, const ContainerSettings& settings, FontRef ambientFont,
                          QWidget& parent)
     : QWidget(&parent),
       toolkit_(toolkit),
@@ -22,10 +22,10 @@ QtContainer::QtContainer(QtToolkit& toolkit, const ContainerSpec& spec, FontRef 
       ambientFont_(std::move(ambientFont)),
       backColour_(SystemColour(15)),
       foreColour_(SystemColour(18)),
-      userMode_(spec.userMode) {
+      userMode_(settings.userMode) {
   setAutoFillBackground(true);
   ApplyColours();
-  setGeometry(PixelRect(spec.twips, toolkit_));
+  setGeometry(PixelRect(settings.twips, toolkit_));
 }
 
 TextBox& QtContainer::AddTextBox() {

@@ -14,7 +14,8 @@ class QtToolkit;
 // delivers Paint; its size is given in twips and its scale is pixels.
 class QtContainer final : public QWidget, public tk::Container {
  public:
-  QtContainer(QtToolkit& toolkit, const ContainerSpec& spec, FontRef ambientFont, QWidget& parent);
+  QtContainer(QtToolkit& toolkit, const ContainerSettings& settings, FontRef ambientFont,
+              QWidget& parent);
 
   TextBox& AddTextBox() override;
   ScrollBar& AddScrollBar() override;

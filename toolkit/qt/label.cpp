@@ -20,11 +20,11 @@ QString WithoutAccessKey(const QString& caption) {
 
 }  // namespace
 
-QtLabel::QtLabel(QtToolkit& toolkit, const LabelSpec& spec, QWidget& parent)
-    : QLabel(&parent), toolkit_(toolkit), caption_(spec.caption), autoSize_(spec.autoSize) {
-  setWordWrap(spec.wordWrap);
+QtLabel::QtLabel(QtToolkit& toolkit, const LabelSettings& settings, QWidget& parent)
+    : QLabel(&parent), toolkit_(toolkit), caption_(settings.caption), autoSize_(settings.autoSize) {
+  setWordWrap(settings.wordWrap);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setGeometry(PixelRect(spec.twips, toolkit_));
+  setGeometry(PixelRect(settings.twips, toolkit_));
   SetTarget(nullptr);
 }
 

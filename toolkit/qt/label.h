@@ -11,7 +11,7 @@ class QtToolkit;
 // tk::Label as a QLabel; its access key focuses the buddy the window picks.
 class QtLabel final : public QLabel, public tk::Label {
  public:
-  QtLabel(QtToolkit& toolkit, const LabelSpec& spec, QWidget& parent);
+  QtLabel(QtToolkit& toolkit, const LabelSettings& settings, QWidget& parent);
 
   std::string Caption() const override { return caption_; }
   Rect Bounds() const override;

@@ -61,8 +61,8 @@ void QtToolkit::MsgBoxExclamation(std::string_view text) {
   box.exec();
 }
 
-std::unique_ptr<tk::Window> QtToolkit::NewWindow(const WindowSpec& spec) {
-  return std::make_unique<QtWindow>(*this, spec);
+std::unique_ptr<tk::Window> QtToolkit::NewWindow(const WindowSettings& settings) {
+  return std::make_unique<QtWindow>(*this, settings);
 }
 
 int QtToolkit::Run() {

@@ -32,7 +32,7 @@ class QtToolkit final : public tk::Toolkit {
   int GetSystemMetrics(SystemMetric metric) const override;
   // A modal QMessageBox warning titled with the application's display name.
   void MsgBoxExclamation(std::string_view text) override;
-  std::unique_ptr<tk::Window> NewWindow(const WindowSpec& spec) override;
+  std::unique_ptr<tk::Window> NewWindow(const WindowSettings& settings) override;
   // QApplication::exec until the last loaded window unloads.
   int Run() override;
 

@@ -30,13 +30,13 @@ std::vector<QWidget*> FocusWidgetsOf(QWidget* control) {
 
 }  // namespace
 
-QtWindow::QtWindow(QtToolkit& toolkit, const WindowSpec& spec)
-    : toolkit_(toolkit), caption_(spec.caption), font_(MakeFont()), focus_(*this) {
+QtWindow::QtWindow(QtToolkit& toolkit, const WindowSettings& settings)
+    : toolkit_(toolkit), caption_(settings.caption), font_(MakeFont()), focus_(*this) {
   setWindowTitle(QString::fromStdString(caption_));
   QWidget::setFont(ToQFont(*font_));
-  resize(Pixels(spec.clientWidth / toolkit_.TwipsPerPixelX()),
-         Pixels(spec.clientHeight / toolkit_.TwipsPerPixelY()));
-  placed_ = !spec.centred;
+  resize(Pixels(settings.clientWidth / toolkit_.TwipsPerPixelX()),
+         Pixels(settings.clientHeight / toolkit_.TwipsPerPixelY()));
+  placed_ = !settings.centred;
   toolkit_.WindowLoaded();
 }
 
@@ -56,28 +56,28 @@ Widget& QtWindow::Add(Widget* widget, int tabIndex) {
   return *widget;
 }
 
-Label& QtWindow::AddLabel(const LabelSpec& spec) {
-  return Add(new QtLabel(toolkit_, spec, *this), spec.tabIndex);
+Label& QtWindow::AddLabel(const LabelSettings& settings) {
+  return Add(new QtLabel(toolkit_, settings, *this), settings.tabIndex);
 }
 
-Button& QtWindow::AddButton(const ButtonSpec& spec) {
-  QtButton& button = Add(new QtButton(toolkit_, spec, *this), spec.tabIndex);
-  if (spec.isDefault) {
+Button& QtWindow::AddButton(const ButtonSettings& settings) {
+  QtButton& button = Add(new QtButton(toolkit_, settings, *this), settings.tabIndex);
+  if (settings.isDefault) {
     if (defaultButton_ == nullptr) {
       AddShortcut(Qt::Key_Return, &QtWindow::PressDefault);
       AddShortcut(Qt::Key_Enter, &QtWindow::PressDefault);
     }
     defaultButton_ = &button;
   }
-  if (spec.isCancel) {
+  if (settings.isCancel) {
     if (cancelButton_ == nullptr) AddShortcut(Qt::Key_Escape, &QtWindow::PressCancel);
     cancelButton_ = &button;
   }
   return button;
 }
 
-Container& QtWindow::AddContainer(const ContainerSpec& spec) {
-  return Add(new QtContainer(toolkit_, spec, font_, *this), spec.tabIndex);
+Container& QtWindow::AddContainer(const ContainerSettings& settings) {
+  return Add(new QtContainer(toolkit_, settings, font_, *this), settings.tabIndex);
 }
 
 void QtWindow::AddShortcut(Qt::Key key, void (QtWindow::*press)()) {

@@ -16,12 +16,12 @@ class QtToolkit;
 // cancel buttons whichever control has focus.
 class QtWindow final : public QWidget, public tk::Window {
  public:
-  QtWindow(QtToolkit& toolkit, const WindowSpec& spec);
+  QtWindow(QtToolkit& toolkit, const WindowSettings& settings);
   ~QtWindow() override;
 
-  Label& AddLabel(const LabelSpec& spec) override;
-  Button& AddButton(const ButtonSpec& spec) override;
-  Container& AddContainer(const ContainerSpec& spec) override;
+  Label& AddLabel(const LabelSettings& settings) override;
+  Button& AddButton(const ButtonSettings& settings) override;
+  Container& AddContainer(const ContainerSettings& settings) override;
 
   void Show() override;
   void Unload() override;

@@ -31,18 +31,19 @@ void Container::RegisterWindowClass() {
   (void)atom;
 }
 
-Container::Container(Toolkit& services, HWND parent, const ContainerSpec& spec, FontRef ambientFont)
+Container::Container(Toolkit& services, HWND parent, const ContainerSettings& settings,
+                     FontRef ambientFont)
     : services_(services),
       font_(MakeFont()),
       ambientFont_(std::move(ambientFont)),
-      widthTwips_(spec.twips.width),
-      heightTwips_(spec.twips.height),
-      userMode_(spec.userMode) {
+      widthTwips_(settings.twips.width),
+      heightTwips_(settings.twips.height),
+      userMode_(settings.userMode) {
   RegisterWindowClass();
   hwnd_ = CreateChild(kContainerClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent,
-                      spec.tabIndex + kFirstChildId, L"", this);
-  SetWindowPos(hwnd_.get(), nullptr, Pixels(spec.twips.left, services_.TwipsPerPixelX()),
-               Pixels(spec.twips.top, services_.TwipsPerPixelY()), 0, 0,
+                      settings.tabIndex + kFirstChildId, L"", this);
+  SetWindowPos(hwnd_.get(), nullptr, Pixels(settings.twips.left, services_.TwipsPerPixelX()),
+               Pixels(settings.twips.top, services_.TwipsPerPixelY()), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   Resize();
 }

@@ -26,7 +26,7 @@ class Container final : public tk::Container {
   static void RegisterWindowClass();
 
   // A child of `parent`, placed and sized in twips; ambientFont is the host's.
-  Container(Toolkit& services, HWND parent, const ContainerSpec& spec, FontRef ambientFont);
+  Container(Toolkit& services, HWND parent, const ContainerSettings& settings, FontRef ambientFont);
   ~Container() override;
   Container(const Container&) = delete;
   Container& operator=(const Container&) = delete;

@@ -42,31 +42,32 @@ RECT CaptionExtent(HWND hwnd, HFONT font, const std::wstring& caption, const REC
 
 }  // namespace
 
-Label::Label(const Toolkit& services, HWND parent, const LabelSpec& spec, HFONT font)
-    : services_(services), caption_(spec.caption) {
-  const std::wstring caption = Widen(spec.caption);
-  const DWORD wrap = spec.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
+Label::Label(const Toolkit& services, HWND parent, const LabelSettings& settings, HFONT font)
+    : services_(services), caption_(settings.caption) {
+  const std::wstring caption = Widen(settings.caption);
+  const DWORD wrap = settings.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
   hwnd_ = CreateChild(L"STATIC", wrap, 0, parent, -1, caption.c_str());
   SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  RECT place = ToPixels(services_, spec.twips);
-  if (spec.autoSize) place = CaptionExtent(hwnd_.get(), font, caption, place, spec.wordWrap);
+  RECT place = ToPixels(services_, settings.twips);
+  if (settings.autoSize)
+    place = CaptionExtent(hwnd_.get(), font, caption, place, settings.wordWrap);
   Place(hwnd_.get(), place);
 }
 
 Rect Label::Bounds() const { return ToTwips(services_, ChildBounds(hwnd_.get())); }
 
-Button::Button(const Toolkit& services, HWND parent, const ButtonSpec& spec, int controlId,
+Button::Button(const Toolkit& services, HWND parent, const ButtonSettings& settings, int controlId,
                HFONT font)
     : services_(services),
-      caption_(spec.caption),
+      caption_(settings.caption),
       controlId_(controlId),
-      isDefault_(spec.isDefault),
-      isCancel_(spec.isCancel) {
-  const DWORD kind = spec.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-  hwnd_ =
-      CreateChild(L"BUTTON", WS_TABSTOP | kind, 0, parent, controlId, Widen(spec.caption).c_str());
+      isDefault_(settings.isDefault),
+      isCancel_(settings.isCancel) {
+  const DWORD kind = settings.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  hwnd_ = CreateChild(L"BUTTON", WS_TABSTOP | kind, 0, parent, controlId,
+                      Widen(settings.caption).c_str());
   SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  Place(hwnd_.get(), ToPixels(services_, spec.twips));
+  Place(hwnd_.get(), ToPixels(services_, settings.twips));
 }
 
 bool Button::HasFocus() const { return hwnd_ && GetFocus() == hwnd_.get(); }

@@ -14,7 +14,7 @@ class Toolkit;
 class Label final : public tk::Label {
  public:
   // A child of `parent` in the window's font, placed in twips.
-  Label(const Toolkit& services, HWND parent, const LabelSpec& spec, HFONT font);
+  Label(const Toolkit& services, HWND parent, const LabelSettings& settings, HFONT font);
   // The contract of toolkit/window.h.
   std::string Caption() const override { return caption_; }
   Rect Bounds() const override;
@@ -33,7 +33,8 @@ class Label final : public tk::Label {
 class Button final : public tk::Button {
  public:
   // A child of `parent` in the window's font, placed in twips.
-  Button(const Toolkit& services, HWND parent, const ButtonSpec& spec, int controlId, HFONT font);
+  Button(const Toolkit& services, HWND parent, const ButtonSettings& settings, int controlId,
+         HFONT font);
   // The contract of toolkit/window.h.
   std::string Caption() const override { return caption_; }
   bool HasFocus() const override;

@@ -52,8 +52,8 @@ void Toolkit::MsgBoxExclamation(std::string_view text) {
   MessageBoxW(GetActiveWindow(), Widen(text).c_str(), title_.c_str(), MB_ICONEXCLAMATION | MB_OK);
 }
 
-std::unique_ptr<tk::Window> Toolkit::NewWindow(const WindowSpec& spec) {
-  return std::make_unique<Window>(*this, spec);
+std::unique_ptr<tk::Window> Toolkit::NewWindow(const WindowSettings& settings) {
+  return std::make_unique<Window>(*this, settings);
 }
 
 void Toolkit::Deliver(MSG& msg) const {

@@ -21,7 +21,7 @@ class Toolkit final : public tk::Toolkit {
   WindowHandle GetCapture() const override;
   int GetSystemMetrics(SystemMetric metric) const override;
   void MsgBoxExclamation(std::string_view text) override;
-  std::unique_ptr<tk::Window> NewWindow(const WindowSpec& spec) override;
+  std::unique_ptr<tk::Window> NewWindow(const WindowSettings& settings) override;
   int Run() override;
 
   // Delivers every message already queued, as the message loop would, and

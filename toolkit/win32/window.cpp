@@ -41,12 +41,12 @@ void Window::RegisterWindowClass() {
   (void)atom;
 }
 
-Window::Window(Toolkit& services, const WindowSpec& spec)
+Window::Window(Toolkit& services, const WindowSettings& settings)
     : services_(services),
-      caption_(spec.caption),
-      clientWidth_(spec.clientWidth),
-      clientHeight_(spec.clientHeight),
-      centred_(spec.centred),
+      caption_(settings.caption),
+      clientWidth_(settings.clientWidth),
+      clientHeight_(settings.clientHeight),
+      centred_(settings.centred),
       font_(MakeFont()),
       gdiFont_(CreateGdiFont(*font_, ScreenDpiY())) {
   RegisterWindowClass();
@@ -179,22 +179,23 @@ void Window::AddToTabOrder(int tabIndex, HWND hwnd) {
 
 HWND Window::FirstTabStop() const { return GetNextDlgTabItem(hwnd_.get(), nullptr, FALSE); }
 
-tk::Label& Window::AddLabel(const LabelSpec& spec) {
-  labels_.push_back(std::make_unique<Label>(services_, hwnd_.get(), spec, gdiFont_.get()));
-  AddToTabOrder(spec.tabIndex, labels_.back()->Native());
+tk::Label& Window::AddLabel(const LabelSettings& settings) {
+  labels_.push_back(std::make_unique<Label>(services_, hwnd_.get(), settings, gdiFont_.get()));
+  AddToTabOrder(settings.tabIndex, labels_.back()->Native());
   return *labels_.back();
 }
 
-tk::Button& Window::AddButton(const ButtonSpec& spec) {
+tk::Button& Window::AddButton(const ButtonSettings& settings) {
   const int id = kFirstButtonId + static_cast<int>(buttons_.size());
-  buttons_.push_back(std::make_unique<Button>(services_, hwnd_.get(), spec, id, gdiFont_.get()));
-  AddToTabOrder(spec.tabIndex, buttons_.back()->Native());
+  buttons_.push_back(
+      std::make_unique<Button>(services_, hwnd_.get(), settings, id, gdiFont_.get()));
+  AddToTabOrder(settings.tabIndex, buttons_.back()->Native());
   return *buttons_.back();
 }
 
-tk::Container& Window::AddContainer(const ContainerSpec& spec) {
-  containers_.push_back(std::make_unique<Container>(services_, hwnd_.get(), spec, font_));
-  AddToTabOrder(spec.tabIndex, containers_.back()->Native());
+tk::Container& Window::AddContainer(const ContainerSettings& settings) {
+  containers_.push_back(std::make_unique<Container>(services_, hwnd_.get(), settings, font_));
+  AddToTabOrder(settings.tabIndex, containers_.back()->Native());
   return *containers_.back();
 }
 

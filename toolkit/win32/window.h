@@ -26,15 +26,15 @@ class Window final : public tk::Window {
   static void RegisterWindowClass();
 
   // Created hidden, its client area sized in twips.
-  Window(Toolkit& services, const WindowSpec& spec);
+  Window(Toolkit& services, const WindowSettings& settings);
   ~Window() override;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   // The contract of toolkit/window.h.
-  tk::Label& AddLabel(const LabelSpec& spec) override;
-  tk::Button& AddButton(const ButtonSpec& spec) override;
-  tk::Container& AddContainer(const ContainerSpec& spec) override;
+  tk::Label& AddLabel(const LabelSettings& settings) override;
+  tk::Button& AddButton(const ButtonSettings& settings) override;
+  tk::Container& AddContainer(const ContainerSettings& settings) override;
   void Show() override;
   void Unload() override;
   bool IsLoaded() const override { return hwnd_ != nullptr; }
