@@ -27,7 +27,8 @@ struct ContainerEvents {
 
 // The composite-control container a custom control is built on. Its own
 // size is in twips; its scale (children, ScaleWidth/ScaleHeight, TextHeight)
-// is in pixels.
+// is in pixels. Destroying it (or its window) delivers no notification of
+// its own or of its children.
 class Container {
  public:
   virtual ~Container() = default;
@@ -41,6 +42,8 @@ class Container {
   virtual Colour ForeColor() const = 0;
   virtual void SetForeColor(Colour colour) = 0;
   virtual bool Enabled() const = 0;
+  // Disabling it while a child holds focus moves focus to no control, as
+  // disabling that child would.
   virtual void SetEnabled(bool enabled) = 0;
 
   // The container's own font object, used to measure text.

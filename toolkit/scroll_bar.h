@@ -20,7 +20,10 @@ struct ScrollBarEvents {
 // never past them. While the user holds an arrow with the mouse the scroll
 // bar's window holds the mouse capture (Toolkit::GetCapture returns
 // Handle()). Pressing an arrow gives the scroll bar focus when TabStop is
-// true, as a native scroll bar does.
+// true, as a native scroll bar does. The capture ends when the press ends in
+// any way: the button released anywhere, the bar disabled or hidden, or a
+// modal window opened over it. Disabling the bar while it holds focus moves
+// focus to no control.
 //
 // Assigning Min or Max so that Value falls outside the new range moves
 // Value to the nearest allowed end and delivers Change. Assigning Value

@@ -18,7 +18,8 @@ struct TextBoxEvents {
   std::function<void()> GotFocus;
   std::function<void()> LostFocus;
   // Before the text box acts on a key. Setting keyCode to 0 swallows the key
-  // (no editing effect, no KeyPress). shift holds tk::shift bits.
+  // (no editing effect, no KeyPress); any other value leaves the original key
+  // to act. shift holds tk::shift bits.
   std::function<void(int& keyCode, int shift)> KeyDown;
   // Before a typed character (or backspace, code 8) is inserted. Setting
   // charCode to 0 drops it.
@@ -49,6 +50,8 @@ class TextBox {
   virtual void SetMaxLength(int length) = 0;
 
   virtual bool Enabled() const = 0;
+  // Disabling the box while it holds focus moves focus to no control:
+  // LostFocus, then the container's ExitFocus, before returning.
   virtual void SetEnabled(bool enabled) = 0;
   virtual Colour ForeColor() const = 0;
   virtual void SetForeColor(Colour colour) = 0;
