@@ -4,10 +4,12 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <ostream>
 #include <string>
 
 #include "tests/qt/bare_controls.h"
+#include "toolkit/error.h"
 #include "toolkit/qt/native.h"
 
 namespace tolvane::testing {
@@ -135,6 +137,101 @@ TEST(QtTextBox, SetTextNotifiesBeforeReturningAndLeavesTheCaretAtTheStart) {
   EXPECT_EQ(seenInChange, "");  // the same text is not a change
   EXPECT_EQ(f.text.SelStart(), 0);
   EXPECT_EQ(f.text.SelLength(), 0);
+}
+
+struct CapRow {
+  std::string name;
+  int cap;
+  std::string text;
+  int selStart, selLength;
+  std::string typed;  // one character is typed; more are pasted
+  std::string textAfter;
+  friend void PrintTo(const CapRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class QtTextBoxCapOverSelection : public ::testing::TestWithParam<CapRow> {};
+
+// The cap limits what the user adds beside the text kept, as headless and a
+// native edit count it, also when code-set text is already over the cap.
+TEST_P(QtTextBoxCapOverSelection, ReplacedTextMakesRoomAndKeptTextDoesNot) {
+  const CapRow& row = GetParam();
+  BareControls f;
+  f.text.SetFocus();
+  f.text.SetMaxLength(row.cap);
+  f.text.SetText(row.text);
+  f.text.SetSelStart(row.selStart);
+  f.text.SetSelLength(row.selLength);
+  if (row.typed.size() == 1) {
+    f.driver.TypeChar(*f.window, row.typed[0]);
+  } else {
+    QApplication::clipboard()->setText(QString::fromStdString(row.typed));
+    f.driver.PressKey(*f.window, 'V', tk::shift::Ctrl);
+  }
+  EXPECT_EQ(f.text.Text(), row.textAfter);
+}
+
+std::string CapName(const ::testing::TestParamInfo<CapRow>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Caps, QtTextBoxCapOverSelection,
+    ::testing::Values(
+        CapRow{"TypingOverPartOfOverlongTextOnlyDeletes", 3, "12345", 0, 2, "9", "345"},
+        CapRow{"PasteOverPartOfOverlongTextKeepsWhatFits", 4, "12345", 1, 3, "6789", "1675"},
+        CapRow{"PasteInTheMiddleKeepsWhatFits", 4, "123", 1, 0, "89", "1823"},
+        CapRow{"PasteOverAllOfOverlongTextFillsTheCap", 2, "12345", 0, 5, "6789", "67"}),
+    CapName);
+
+TEST(QtTextBox, SetTextPutsTheCaretAtTheStartBeforeChange) {
+  BareControls f;
+  f.text.SetFocus();
+  f.text.SetText("99");
+  f.text.SetSelStart(2);
+  int caretInChange = -1;
+  f.text.events.Change = [&] {
+    caretInChange = f.text.SelStart();
+    f.text.SetSelStart(1);
+    f.text.SetSelLength(2);
+  };
+  f.text.SetText("12345");
+  EXPECT_EQ(caretInChange, 0);
+  // What the handler selected is what the user now types over.
+  EXPECT_EQ(f.text.SelStart(), 1);
+  EXPECT_EQ(f.text.SelLength(), 2);
+  f.driver.TypeChar(*f.window, '0');
+  EXPECT_EQ(f.text.Text(), "1045");
+}
+
+TEST(QtTextBox, SetColoursLeaveADisabledBoxLookingDisabled) {
+  BareControls f;
+  const QLineEdit& native = tk::qt::NativeWidget(f.text);
+  const QPalette system = QApplication::palette(&native);
+  f.text.SetForeColor(0x0000FF);
+  f.text.SetBackColor(0x00FFFF);
+  f.text.SetEnabled(false);
+  EXPECT_EQ(native.palette().color(QPalette::Disabled, QPalette::Text),
+            system.color(QPalette::Disabled, QPalette::Text));
+  EXPECT_EQ(native.palette().color(QPalette::Disabled, QPalette::Base),
+            system.color(QPalette::Disabled, QPalette::Base));
+  EXPECT_EQ(native.palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
+  EXPECT_EQ(native.palette().color(QPalette::Inactive, QPalette::Base), QColor(255, 255, 0));
+}
+
+TEST(QtTextBox, NegativeMaxLengthAndNoFontAreInvalidValues) {
+  BareControls f;
+  f.text.SetMaxLength(5);
+  const tk::FontRef font = f.text.Font();
+  const auto number = [](const auto& assign) {
+    try {
+      assign();
+    } catch (const tk::Error& e) {
+      return e.Number();
+    }
+    return 0;
+  };
+  EXPECT_EQ(number([&] { f.text.SetMaxLength(-1); }), tk::err::InvalidPropertyValue);
+  EXPECT_EQ(number([&] { f.text.SetFont(nullptr); }), tk::err::InvalidPropertyValue);
+  EXPECT_EQ(f.text.MaxLength(), 5);
+  EXPECT_EQ(f.text.Font(), font);
 }
 
 }  // namespace

@@ -6,8 +6,9 @@ namespace tk::qt {
 
 // Caps what the user can enter in a QLineEdit without ever cutting text that
 // code sets (QLineEdit::setMaxLength would truncate it). Typed or pasted
-// text is cut to what fits, and refused when nothing fits; shortening is
-// always allowed, so text set longer than the cap can still be edited down.
+// text is cut to what fits beside the text it does not replace, and refused
+// when nothing fits and nothing is replaced; shortening is always allowed,
+// so text set longer than the cap can still be edited down.
 class LengthCap final : public QValidator {
  public:
   using QValidator::QValidator;
@@ -19,6 +20,9 @@ class LengthCap final : public QValidator {
 
   // The text as it stands before the next edit.
   void TextChanged(const QString& text);
+
+  // Whether code is setting the text now.
+  bool CodeEditing() const { return codeEdit_; }
 
   // Lets code-set text through for its lifetime.
   class CodeEdit {
@@ -39,7 +43,6 @@ class LengthCap final : public QValidator {
  private:
   int limit_ = 0;
   QString textBefore_;
-  int lengthBefore_ = 0;
   bool codeEdit_ = false;
 };
 

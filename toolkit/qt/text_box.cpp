@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "toolkit/error.h"
 #include "toolkit/qt/colours.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/key_codes.h"
@@ -43,6 +44,9 @@ QtTextBox::QtTextBox(QWidget& parent)
   QLineEdit::setFont(ToQFont(*font_));
   connect(this, &QLineEdit::textChanged, [this](const QString& text) {
     cap_->TextChanged(text);
+    // Code-set text puts the caret at the start before Change, so that a
+    // handler may select what it likes.
+    if (cap_->CodeEditing()) setCursorPosition(0);
     if (events.Change) events.Change();
   });
   if (parent.isVisible()) show();
@@ -52,11 +56,12 @@ std::string QtTextBox::Text() const { return text().toStdString(); }
 
 void QtTextBox::SetText(std::string_view text) {
   const QString next = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  if (next != QLineEdit::text()) {
-    LengthCap::CodeEdit codeEdit(*cap_);
-    setText(next);
+  if (next == QLineEdit::text()) {
+    setCursorPosition(0);
+    return;
   }
-  setCursorPosition(0);
+  LengthCap::CodeEdit codeEdit(*cap_);
+  setText(next);
 }
 
 int QtTextBox::SelStart() const {
@@ -79,7 +84,10 @@ void QtTextBox::SetSelLength(int length) {
 
 int QtTextBox::MaxLength() const { return cap_->Limit(); }
 
-void QtTextBox::SetMaxLength(int length) { cap_->SetLimit(std::max(length, 0)); }
+void QtTextBox::SetMaxLength(int length) {
+  if (length < 0) throw InvalidPropertyValueError();
+  cap_->SetLimit(length);
+}
 
 bool QtTextBox::Enabled() const { return isEnabledTo(parentWidget()); }
 
@@ -104,15 +112,19 @@ void QtTextBox::SetBackColor(Colour colour) {
 void QtTextBox::ApplyColours() {
   QPalette shown = palette();
   const QPalette system = QApplication::palette();
-  shown.setColor(QPalette::Text, ResolveColour(foreColour_, system));
-  shown.setColor(QPalette::Base, ResolveColour(backColour_, system));
+  // The disabled group keeps the system's look, so a disabled box still
+  // looks disabled.
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    shown.setColor(group, QPalette::Text, ResolveColour(foreColour_, system));
+    shown.setColor(group, QPalette::Base, ResolveColour(backColour_, system));
+  }
   setPalette(shown);
 }
 
 FontRef QtTextBox::Font() const { return font_; }
 
 void QtTextBox::SetFont(FontRef font) {
-  if (!font) return;
+  if (!font) throw InvalidPropertyValueError();
   font_ = std::move(font);
   QLineEdit::setFont(ToQFont(*font_));
 }
