@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "toolkit/qt/colours.h"
+#include "toolkit/qt/focus_tracker.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/qt_toolkit.h"
 #include "toolkit/qt/scroll_bar.h"
@@ -62,7 +63,13 @@ void QtContainer::ApplyColours() {
 
 bool QtContainer::Enabled() const { return isEnabledTo(parentWidget()); }
 
-void QtContainer::SetEnabled(bool enabled) { setEnabled(enabled); }
+void QtContainer::SetEnabled(bool enabled) {
+  // Before Qt hands focus to the next widget itself.
+  if (FocusTracker* tracker = FocusTracker::Of(*this); tracker != nullptr && !enabled) {
+    tracker->Withdraw(*this);
+  }
+  setEnabled(enabled);
+}
 
 float QtContainer::Width() const { return static_cast<float>(width()) * toolkit_.TwipsPerPixelX(); }
 

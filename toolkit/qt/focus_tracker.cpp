@@ -7,12 +7,22 @@
 
 namespace tk::qt {
 
+namespace {
+
+// The container a control sits in, or nullptr for a control of the window.
+QtContainer* ScopeOf(QWidget* widget) {
+  for (QWidget* outer = widget != nullptr ? widget->parentWidget() : nullptr; outer != nullptr;
+       outer = outer->parentWidget()) {
+    if (auto* container = dynamic_cast<QtContainer*>(outer)) return container;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 FocusTracker::FocusTracker(QWidget& window) : window_(window) {
-  connection_ =
-      QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget* /*old*/, QWidget* now) {
-        // Focus leaving for no widget is deactivation.
-        if (now != nullptr && now->window() == &window_) MovedTo(now);
-      });
+  connection_ = QObject::connect(qApp, &QApplication::focusChanged,
+                                 [this](QWidget* old, QWidget* now) { QtMoved(old, now); });
 }
 
 FocusTracker::~FocusTracker() { Stop(); }
@@ -24,32 +34,66 @@ FocusTracker* FocusTracker::Of(const QWidget& widget) {
   return window != nullptr ? &window->Focus() : nullptr;
 }
 
-void FocusTracker::Give(QWidget& widget) {
-  if (!widget.isEnabled()) return;
-  // In an active window Qt moves focus at once and MovedTo runs from
-  // focusChanged; otherwise Qt only remembers it for activation.
-  widget.setFocus(Qt::OtherFocusReason);
-  MovedTo(&widget);
+void FocusTracker::QtMoved(QWidget* old, QWidget* now) {
+  if (now != nullptr) {
+    // The window itself holding Qt's focus is focus on no control.
+    if (now->window() == &window_) MoveTo(now == &window_ ? nullptr : now);
+    return;
+  }
+  // Focus leaving for no widget is deactivation, unless the window stays
+  // active or the old widget can no longer hold it.
+  if (old == nullptr || old->window() != &window_) return;
+  if (window_.isActiveWindow() || !old->isEnabled() || !old->isVisible()) MoveTo(nullptr);
 }
 
-void FocusTracker::MovedTo(QWidget* widget) {
-  if (widget == current_) return;
-  QPointer<QWidget> previous = current_;
-  current_ = widget;
-  if (previous) {
-    if (auto* client = dynamic_cast<FocusClient*>(previous.data())) client->FocusLost();
-  }
-  // Every container that held the old focus and does not hold the new one.
-  for (QWidget* outer = previous ? previous->parentWidget() : nullptr;
-       outer != nullptr && outer != &window_; outer = outer->parentWidget()) {
-    auto* container = dynamic_cast<QtContainer*>(outer);
-    if (container != nullptr && !(widget != nullptr && container->isAncestorOf(widget))) {
-      container->DeliverExitFocus();
+void FocusTracker::Give(QWidget& widget) {
+  if (!widget.isEnabled()) return;
+  const unsigned moves = moves_;
+  // In an active window Qt moves focus at once and reports it, maybe with a
+  // handler's further move; otherwise Qt only remembers it for activation.
+  widget.setFocus(Qt::OtherFocusReason);
+  if (moves_ == moves) MoveTo(&widget);
+}
+
+void FocusTracker::Withdraw(const QWidget& scope) {
+  if (!target_ || !(target_ == &scope || scope.isAncestorOf(target_))) return;
+  // Held by the window itself, Qt's focus is on no control, and stays there
+  // when the window is reactivated.
+  window_.setFocus(Qt::OtherFocusReason);
+  if (target_ && (target_ == &scope || scope.isAncestorOf(target_))) MoveTo(nullptr);
+}
+
+void FocusTracker::MoveTo(QWidget* widget) {
+  ++moves_;
+  if (widget == target_) return;
+  target_ = widget;
+  Deliver();
+}
+
+void FocusTracker::Deliver() {
+  // Each step records its effect before notifying, so a nested move sees
+  // the state as it is and nothing is told twice.
+  while (true) {
+    if (holder_ && holder_ != target_) {
+      QWidget* old = holder_;
+      holder_ = nullptr;
+      if (auto* client = dynamic_cast<FocusClient*>(old)) client->FocusLost();
+      continue;
     }
-  }
-  // A handler above may already have moved focus on.
-  if (widget != nullptr && current_ == widget) {
-    if (auto* client = dynamic_cast<FocusClient*>(widget)) client->FocusGained();
+    QtContainer* wanted = ScopeOf(target_);
+    if (inside_ && inside_ != wanted) {
+      QtContainer* left = inside_;
+      inside_ = nullptr;
+      left->DeliverExitFocus();
+      continue;
+    }
+    if (target_ && holder_ != target_) {
+      holder_ = target_;
+      inside_ = wanted;
+      if (auto* client = dynamic_cast<FocusClient*>(holder_.data())) client->FocusGained();
+      continue;
+    }
+    return;
   }
 }
 

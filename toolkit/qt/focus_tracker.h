@@ -6,6 +6,8 @@
 
 namespace tk::qt {
 
+class QtContainer;
+
 // A control that hears when it gains or loses the window's focus.
 class FocusClient {
  public:
@@ -19,7 +21,9 @@ class FocusClient {
 // Which widget holds a window's focus as the program sees it. Qt also moves
 // focus away and back when the whole window is deactivated and reactivated;
 // those moves are not the program's and deliver nothing. Notifications go
-// in the order LostFocus, ExitFocus, GotFocus, before the move returns.
+// in the order LostFocus, ExitFocus, GotFocus, before the move returns; a
+// handler may move focus again, and the outer move then delivers nothing
+// that the inner one superseded.
 class FocusTracker {
  public:
   explicit FocusTracker(QWidget& window);
@@ -29,8 +33,11 @@ class FocusTracker {
 
   // Moves focus to widget now, even while the window is not active.
   void Give(QWidget& widget);
+  // Moves focus to no control if scope is or holds the focused widget; Qt
+  // would pick a next widget instead.
+  void Withdraw(const QWidget& scope);
   // Whether widget holds the focus as the program sees it.
-  bool Holds(const QWidget& widget) const { return current_ == &widget; }
+  bool Holds(const QWidget& widget) const { return target_ == &widget; }
   // No further notifications (the window is being destroyed).
   void Stop();
 
@@ -38,10 +45,18 @@ class FocusTracker {
   static FocusTracker* Of(const QWidget& widget);
 
  private:
-  void MovedTo(QWidget* widget);
+  void QtMoved(QWidget* old, QWidget* now);
+  void MoveTo(QWidget* widget);
+  void Deliver();
 
   QWidget& window_;
-  QPointer<QWidget> current_;
+  QPointer<QWidget> target_;
+  // Told GotFocus and not yet LostFocus.
+  QPointer<QWidget> holder_;
+  // Has had focus inside and not yet been told ExitFocus.
+  QPointer<QtContainer> inside_;
+  // Counts moves, so Give knows whether Qt already reported its own.
+  unsigned moves_ = 0;
   QMetaObject::Connection connection_;
 };
 

@@ -86,7 +86,13 @@ void QtScrollBar::Changed() {
 
 bool QtScrollBar::Enabled() const { return isEnabledTo(parentWidget()); }
 
-void QtScrollBar::SetEnabled(bool enabled) { setEnabled(enabled); }
+void QtScrollBar::SetEnabled(bool enabled) {
+  // Before Qt hands focus to the next widget itself.
+  if (FocusTracker* tracker = FocusTracker::Of(*this); tracker != nullptr && !enabled) {
+    tracker->Withdraw(*this);
+  }
+  setEnabled(enabled);
+}
 
 void QtScrollBar::SetTabStop(bool tabStop) {
   tabStop_ = tabStop;

@@ -9,6 +9,7 @@
 
 #include "toolkit/error.h"
 #include "toolkit/qt/colours.h"
+#include "toolkit/qt/focus_tracker.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/key_codes.h"
 #include "toolkit/qt/units.h"
@@ -91,7 +92,13 @@ void QtTextBox::SetMaxLength(int length) {
 
 bool QtTextBox::Enabled() const { return isEnabledTo(parentWidget()); }
 
-void QtTextBox::SetEnabled(bool enabled) { setEnabled(enabled); }
+void QtTextBox::SetEnabled(bool enabled) {
+  // Before Qt hands focus to the next widget itself.
+  if (FocusTracker* tracker = FocusTracker::Of(*this); tracker != nullptr && !enabled) {
+    tracker->Withdraw(*this);
+  }
+  setEnabled(enabled);
+}
 
 Colour QtTextBox::ForeColor() const { return foreColour_; }
 
