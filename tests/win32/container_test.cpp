@@ -39,6 +39,12 @@ TEST_F(ContainerTest, TextIsMeasuredInTheContainersFontAsItIsNow) {
   EXPECT_GT(host->TextHeight("1"), 3 * normal);
 }
 
+TEST_F(ContainerTest, TheAmbientFontIsOneObject) {
+  const tk::FontRef font = host->AmbientFont();
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(host->AmbientFont(), font) << "an edit through one reference shows in the next";
+}
+
 TEST_F(ContainerTest, AMessageBoxDoesNotTakeFocusAwayFromTheControl) {
   text->SetFocus();
   std::vector<std::string> seen;

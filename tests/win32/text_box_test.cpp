@@ -3,10 +3,12 @@
 // Plane (the control counts UTF-16 units).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/win32/native_form.h"
+#include "toolkit/error.h"
 
 namespace tolvane::testing {
 namespace {
@@ -75,6 +77,63 @@ TEST_F(TextBoxTest, KeyDownAndKeyPressComeFirstAndCanRewriteOrSwallow) {
                                           "down 50/0", "press 50",  "down 53/0",
                                           "down 16/1", "down 17/3", "down 36/3"};
   EXPECT_EQ(order, expected);
+}
+
+TEST_F(TextBoxTest, KeyDownRewritingToAnotherKeyLeavesTheOriginalToAct) {
+  struct Row {
+    int key, rewrittenTo, caretBefore, caretAfter;
+  };
+  const std::vector<Row> rows{
+      {VK_HOME, VK_END, 2, 0}, {VK_END, VK_HOME, 1, 4}, {VK_LEFT, VK_RIGHT, 2, 1}};
+  text->SetFocus();
+  text->SetText("1234");
+  for (const Row& row : rows) {
+    text->events.KeyDown = [&](int& key, int) {
+      if (key == row.key) key = row.rewrittenTo;
+    };
+    text->SetSelStart(row.caretBefore);
+    driver.PressKey(*window, row.key);
+    EXPECT_EQ(text->SelStart(), row.caretAfter) << "key " << row.key;
+  }
+}
+
+int ErrorOf(const std::function<void()>& assign) {
+  try {
+    assign();
+  } catch (const tk::Error& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+TEST_F(TextBoxTest, NegativeMaxLengthAndNoFontAreInvalidAndChangeNothing) {
+  text->SetMaxLength(3);
+  const tk::FontRef font = text->Font();
+  EXPECT_EQ(ErrorOf([&] { text->SetMaxLength(-1); }), tk::err::InvalidPropertyValue);
+  EXPECT_EQ(text->MaxLength(), 3);
+  EXPECT_EQ(ErrorOf([&] { text->SetFont(nullptr); }), tk::err::InvalidPropertyValue);
+  EXPECT_EQ(text->Font(), font);
+}
+
+// Whether the font the control draws in is still a live GDI object when the
+// control is destroyed.
+LRESULT CALLBACK CheckFontOnDestroy(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                    DWORD_PTR fontAlive) {
+  if (id == WM_DESTROY) {
+    const auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
+    LOGFONTW log{};
+    *reinterpret_cast<bool*>(fontAlive) = GetObjectW(font, sizeof log, &log) != 0;
+  }
+  if (id == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &CheckFontOnDestroy, 7);
+  return DefSubclassProc(hwnd, id, wParam, lParam);
+}
+
+TEST_F(TextBoxTest, TheControlIsDestroyedBeforeItsFont) {
+  bool fontAlive = false;
+  SetWindowSubclass(TextHwnd(), &CheckFontOnDestroy, 7, reinterpret_cast<DWORD_PTR>(&fontAlive));
+  window.reset();
+  EXPECT_TRUE(fontAlive);
+  window = driver.Toolkit().NewWindow({"Next", 1000, 1000, true});
 }
 
 TEST_F(TextBoxTest, ColoursReachTheControlThroughItsParent) {

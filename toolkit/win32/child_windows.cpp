@@ -37,6 +37,18 @@ bool SameTopLevel(HWND a, HWND b) {
   return a && b && GetAncestor(a, GA_ROOT) == GetAncestor(b, GA_ROOT);
 }
 
+bool FocusLeftForGood(HWND from, HWND next) {
+  if (next) return SameTopLevel(from, next);
+  return !IsWindowEnabled(from) || GetActiveWindow() == GetAncestor(from, GA_ROOT);
+}
+
+void ParkFocus(HWND scope) {
+  if (!scope) return;
+  HWND root = GetAncestor(scope, GA_ROOT);
+  HWND focus = GetFocus();
+  if (IsInside(scope, focus) || (!focus && GetActiveWindow() == root)) ::SetFocus(root);
+}
+
 void SetStyleBit(HWND hwnd, LONG_PTR bit, bool on) {
   if (!hwnd) return;
   const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);

@@ -20,6 +20,14 @@ void MoveChild(HWND child, float left, float top, float width, float height);
 bool IsInside(HWND scope, HWND window);
 // True when both windows belong to the same top-level window.
 bool SameTopLevel(HWND a, HWND b);
+// True when focus leaving `from` for `next` is a loss the controls report:
+// a move within the same top-level window, or to no window while that one
+// stays active or `from` has just been disabled. Focus going to another
+// top-level window (a message box, another program) is not.
+bool FocusLeftForGood(HWND from, HWND next);
+// Moves the keyboard focus out of `scope` to its top-level window, where no
+// control holds it yet Tab still works.
+void ParkFocus(HWND scope);
 
 // Sets or clears one style bit of a window.
 void SetStyleBit(HWND hwnd, LONG_PTR bit, bool on);

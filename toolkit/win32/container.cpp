@@ -35,7 +35,7 @@ Container::Container(Toolkit& services, HWND parent, const ContainerSettings& se
                      FontRef ambientFont)
     : services_(services),
       font_(MakeFont()),
-      ambientFont_(std::move(ambientFont)),
+      ambientFont_(ambientFont ? std::move(ambientFont) : MakeFont()),
       widthTwips_(settings.twips.width),
       heightTwips_(settings.twips.height),
       userMode_(settings.userMode) {
@@ -49,13 +49,22 @@ Container::Container(Toolkit& services, HWND parent, const ContainerSettings& se
 }
 
 Container::~Container() {
-  // Children go first (members), and nothing may reach this object after.
+  // A child destroyed with focus passes it on to a sibling: that must reach
+  // no one, as must anything after, while the owner may already be gone.
+  Silence();
   textBoxes_.clear();
   scrollBars_.clear();
   ForgetOwner(hwnd_.get());
 }
 
+void Container::Silence() {
+  silenced_ = true;
+  for (const auto& box : textBoxes_) box->Silence();
+  for (const auto& bar : scrollBars_) bar->Silence();
+}
+
 LRESULT Container::Route(const Message& m) {
+  if (silenced_) return m.Default();
   static constexpr auto routes = std::to_array<tk::win32::Route<Container>>({
       {WM_PAINT, &Container::OnPaint},
       {WM_ERASEBKGND, &Container::OnEraseBackground},
@@ -162,7 +171,13 @@ void Container::SetBackColor(Colour colour) {
 
 bool Container::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_.get()); }
 
-void Container::SetEnabled(bool enabled) { EnableWindow(hwnd_.get(), enabled ? TRUE : FALSE); }
+void Container::SetEnabled(bool enabled) {
+  EnableWindow(hwnd_.get(), enabled ? TRUE : FALSE);
+  // Windows leaves the focus on a child of a disabled parent.
+  if (enabled) return;
+  for (const auto& box : textBoxes_) box->DropFocus();
+  for (const auto& bar : scrollBars_) bar->DropFocus();
+}
 
 void Container::Resize() {
   SetWindowPos(hwnd_.get(), nullptr, 0, 0, Pixels(widthTwips_, services_.TwipsPerPixelX()),
@@ -225,9 +240,7 @@ void Container::Refresh() {
 
 void Container::PropertyChanged(std::string_view name) { changed_.emplace_back(name); }
 
-FontRef Container::AmbientFont() const {
-  return MakeFont(ambientFont_ ? *ambientFont_ : tk::Font{});
-}
+FontRef Container::AmbientFont() const { return ambientFont_; }
 
 tk::Toolkit& Container::Services() const { return services_; }
 

@@ -64,6 +64,8 @@ class Container final : public tk::Container {
   LRESULT Route(const Message& m);
   // The window is gone (WM_NCDESTROY): nothing left to destroy.
   void WindowDestroyed() { hwnd_.release(); }
+  // Neither it nor its children deliver anything more: the window is going.
+  void Silence();
 
  private:
   LRESULT OnPaint(const Message& m);
@@ -91,6 +93,7 @@ class Container final : public tk::Container {
   float widthTwips_;
   float heightTwips_;
   bool userMode_;
+  bool silenced_ = false;
   std::vector<std::string> changed_;
 };
 

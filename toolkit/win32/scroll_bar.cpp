@@ -19,6 +19,7 @@ ScrollBar::ScrollBar(HWND parent, int controlId, std::function<void(HWND)> focus
 ScrollBar::~ScrollBar() { UnhookControl<ScrollBar>(hwnd_.get()); }
 
 LRESULT ScrollBar::Route(const Message& m) {
+  if (silenced_) return m.Default();
   static constexpr auto routes = std::to_array<tk::win32::Route<ScrollBar>>({
       {WM_SETFOCUS, &ScrollBar::OnSetFocus},
       {WM_KILLFOCUS, &ScrollBar::OnKillFocus},
@@ -28,15 +29,31 @@ LRESULT ScrollBar::Route(const Message& m) {
 
 LRESULT ScrollBar::OnSetFocus(const Message& m) {
   const LRESULT result = m.Default();
-  if (events.GotFocus) events.GotFocus();
+  // Coming back with its window after a message box is no new focus.
+  if (!hasLogicalFocus_) {
+    hasLogicalFocus_ = true;
+    if (events.GotFocus) events.GotFocus();
+  }
   return result;
 }
 
 LRESULT ScrollBar::OnKillFocus(const Message& m) {
   const LRESULT result = m.Default();
   const auto next = reinterpret_cast<HWND>(m.wParam);
-  if (focusLeft_ && SameTopLevel(m.hwnd, next)) focusLeft_(next);
+  if (hasLogicalFocus_ && FocusLeftForGood(m.hwnd, next)) LoseFocus(next);
   return result;
+}
+
+void ScrollBar::LoseFocus(HWND next) {
+  hasLogicalFocus_ = false;
+  if (focusLeft_) focusLeft_(next);
+}
+
+void ScrollBar::DropFocus() {
+  ParkFocus(hwnd_.get());
+  // Still held while another top-level window is active: no native focus
+  // move will tell us, so the loss is delivered here.
+  if (hasLogicalFocus_) LoseFocus(nullptr);
 }
 
 int ScrollBar::Low() const { return std::min(min_, max_); }
@@ -134,7 +151,10 @@ void ScrollBar::Scrolled(int request) {
 
 bool ScrollBar::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_.get()); }
 
-void ScrollBar::SetEnabled(bool enabled) { EnableWindow(hwnd_.get(), enabled ? TRUE : FALSE); }
+void ScrollBar::SetEnabled(bool enabled) {
+  EnableWindow(hwnd_.get(), enabled ? TRUE : FALSE);
+  if (!enabled) DropFocus();
+}
 
 bool ScrollBar::TabStop() const {
   return hwnd_ && (GetWindowLongPtrW(hwnd_.get(), GWL_STYLE) & WS_TABSTOP) != 0;
@@ -142,7 +162,7 @@ bool ScrollBar::TabStop() const {
 
 void ScrollBar::SetTabStop(bool tabStop) { SetStyleBit(hwnd_.get(), WS_TABSTOP, tabStop); }
 
-bool ScrollBar::HasFocus() const { return hwnd_ && GetFocus() == hwnd_.get(); }
+bool ScrollBar::HasFocus() const { return hwnd_ && hasLogicalFocus_; }
 
 float ScrollBar::Width() const { return Bounds().width; }
 

@@ -49,10 +49,16 @@ class ScrollBar final : public tk::ScrollBar {
   LRESULT Route(const Message& m);
   // The control is gone (WM_NCDESTROY): nothing left to destroy.
   void WindowDestroyed() { hwnd_.release(); }
+  // Moves focus to no control if this one holds it, with the container's
+  // ExitFocus.
+  void DropFocus();
+  // Delivers no more notifications: the control is being destroyed.
+  void Silence() { silenced_ = true; }
 
  private:
   LRESULT OnSetFocus(const Message& m);
   LRESULT OnKillFocus(const Message& m);
+  void LoseFocus(HWND next);
   void BoundsChanged();
   void ChangeTo(int value);
   void ShowPosition() const;
@@ -66,6 +72,10 @@ class ScrollBar final : public tk::ScrollBar {
   Int16 max_ = 32767;
   Int16 value_ = 0;
   Int16 smallChange_ = 1;
+  // Focus as the contract sees it: it stays while another top-level window
+  // (a message box, another program) is active.
+  bool hasLogicalFocus_ = false;
+  bool silenced_ = false;
 };
 
 }  // namespace tk::win32

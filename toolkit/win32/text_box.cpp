@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "toolkit/error.h"
 #include "toolkit/win32/child_windows.h"
 #include "toolkit/win32/gdi_font.h"
 #include "toolkit/win32/keyboard_state.h"
@@ -19,6 +20,7 @@ TextBox::TextBox(HWND parent, int controlId, std::function<void(HWND)> focusLeft
 TextBox::~TextBox() { UnhookControl<TextBox>(hwnd_.get()); }
 
 LRESULT TextBox::Route(const Message& m) {
+  if (silenced_) return m.Default();
   static constexpr auto routes = std::to_array<tk::win32::Route<TextBox>>({
       {WM_KEYDOWN, &TextBox::OnKeyDown},
       {WM_SYSKEYDOWN, &TextBox::OnKeyDown},
@@ -40,7 +42,8 @@ LRESULT TextBox::OnKeyDown(const Message& m) {
       DropQueuedCharacter(m.hwnd);
     return 0;
   }
-  return m.DefaultWith(static_cast<WPARAM>(keyCode));
+  // Only 0 means something: any other code leaves the key as pressed.
+  return m.Default();
 }
 
 LRESULT TextBox::OnChar(const Message& m) {
@@ -62,12 +65,21 @@ LRESULT TextBox::OnSetFocus(const Message& m) {
 LRESULT TextBox::OnKillFocus(const Message& m) {
   const LRESULT result = m.Default();
   const auto next = reinterpret_cast<HWND>(m.wParam);
-  if (hasLogicalFocus_ && SameTopLevel(m.hwnd, next)) {
-    hasLogicalFocus_ = false;
-    if (events.LostFocus) events.LostFocus();
-    if (focusLeft_) focusLeft_(next);
-  }
+  if (hasLogicalFocus_ && FocusLeftForGood(m.hwnd, next)) LoseFocus(next);
   return result;
+}
+
+void TextBox::LoseFocus(HWND next) {
+  hasLogicalFocus_ = false;
+  if (events.LostFocus) events.LostFocus();
+  if (focusLeft_) focusLeft_(next);
+}
+
+void TextBox::DropFocus() {
+  ParkFocus(hwnd_.get());
+  // Still held while another top-level window is active: no native focus
+  // move will tell us, so the loss is delivered here.
+  if (hasLogicalFocus_) LoseFocus(nullptr);
 }
 
 void TextBox::TextChanged() {
@@ -144,14 +156,19 @@ void TextBox::SetSelLength(int length) {
 }
 
 void TextBox::SetMaxLength(int length) {
-  maxLength_ = std::max(length, 0);
+  if (length < 0) throw InvalidPropertyValueError();
+  maxLength_ = length;
   // 0 lifts the cap to the control's largest.
   SendMessageW(hwnd_.get(), EM_SETLIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
 }
 
 bool TextBox::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_.get()); }
 
-void TextBox::SetEnabled(bool enabled) { EnableWindow(hwnd_.get(), enabled ? TRUE : FALSE); }
+void TextBox::SetEnabled(bool enabled) {
+  // Disabled first, so LostFocus already reads Enabled() as false.
+  EnableWindow(hwnd_.get(), enabled ? TRUE : FALSE);
+  if (!enabled) DropFocus();
+}
 
 void TextBox::SetForeColor(Colour colour) {
   fore_ = colour;
@@ -164,8 +181,8 @@ void TextBox::SetBackColor(Colour colour) {
 }
 
 void TextBox::SetFont(FontRef font) {
+  if (!font) throw InvalidPropertyValueError();
   font_ = std::move(font);
-  if (!font_) return;
   UniqueFont created = CreateGdiFont(*font_, ScreenDpiY());
   SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(created.get()), TRUE);
   // The control has switched; the old font may go now.
@@ -174,7 +191,7 @@ void TextBox::SetFont(FontRef font) {
 
 void TextBox::SetFocus() { ::SetFocus(hwnd_.get()); }
 
-bool TextBox::HasFocus() const { return hwnd_ && GetFocus() == hwnd_.get(); }
+bool TextBox::HasFocus() const { return hwnd_ && hasLogicalFocus_; }
 
 void TextBox::Move(float left, float top, float width, float height) {
   MoveChild(hwnd_.get(), left, top, width, height);

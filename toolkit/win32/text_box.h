@@ -30,6 +30,7 @@ class TextBox final : public tk::TextBox {
   void SetSelStart(int start) override;
   void SetSelLength(int length) override;
   int MaxLength() const override { return maxLength_; }
+  // Throws tk::Error 380 for a negative length.
   void SetMaxLength(int length) override;
   bool Enabled() const override;
   void SetEnabled(bool enabled) override;
@@ -38,6 +39,7 @@ class TextBox final : public tk::TextBox {
   Colour BackColor() const override { return back_.colour(); }
   void SetBackColor(Colour colour) override;
   FontRef Font() const override { return font_; }
+  // Throws tk::Error 380 for a null font.
   void SetFont(FontRef font) override;
   void SetFocus() override;
   bool HasFocus() const override;
@@ -56,20 +58,27 @@ class TextBox final : public tk::TextBox {
   LRESULT Route(const Message& m);
   // The control is gone (WM_NCDESTROY): nothing left to destroy.
   void WindowDestroyed() { hwnd_.release(); }
+  // Moves focus to no control if this one holds it, with LostFocus and the
+  // container's ExitFocus.
+  void DropFocus();
+  // Delivers no more notifications: the control is being destroyed.
+  void Silence() { silenced_ = true; }
 
  private:
   LRESULT OnKeyDown(const Message& m);
   LRESULT OnChar(const Message& m);
   LRESULT OnSetFocus(const Message& m);
   LRESULT OnKillFocus(const Message& m);
+  void LoseFocus(HWND next);
   std::wstring WideText() const;
   std::pair<int, int> Selection() const;
   void Select(int start, int end);
 
+  // Before the window, so the control never outlives the font it draws in.
+  UniqueFont gdiFont_;
   UniqueWindow hwnd_;
   std::function<void(HWND)> focusLeft_;
   FontRef font_;
-  UniqueFont gdiFont_;
   Colour fore_ = kButtonText;
   ColourBrush back_{kWindowBackground};
   int maxLength_ = 0;
@@ -78,6 +87,7 @@ class TextBox final : public tk::TextBox {
   // Focus as the contract sees it: it stays while another top-level window
   // (a message box, another program) is active.
   bool hasLogicalFocus_ = false;
+  bool silenced_ = false;
 };
 
 }  // namespace tk::win32

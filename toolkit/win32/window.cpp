@@ -23,6 +23,14 @@ SIZE OuterSize(float clientWidthPixels, float clientHeightPixels) {
   return {r.right - r.left, r.bottom - r.top};
 }
 
+// Whether a control and every container up to the window are enabled.
+bool EnabledWithin(HWND window, HWND control) {
+  for (HWND h = control; h && h != window; h = GetParent(h)) {
+    if (!IsWindowEnabled(h)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void Window::RegisterWindowClass() {
@@ -62,6 +70,7 @@ Window::~Window() {
   // The controls go first; the window's own messages must not reach a
   // half-destroyed object.
   const bool wasLoaded = IsLoaded();
+  for (const auto& container : containers_) container->Silence();
   containers_.clear();
   buttons_.clear();
   labels_.clear();
@@ -150,14 +159,16 @@ LRESULT Window::OnNextControl(const Message& m) {
 }
 
 LRESULT Window::OnActivate(const Message& m) {
-  // Focus comes back to the control that had it, not to the frame.
+  // Focus comes back to where it was: a control, or the frame itself when
+  // no control held it.
   if (LOWORD(m.wParam) == WA_INACTIVE) {
     HWND focus = GetFocus();
-    if (IsInside(m.hwnd, focus) && focus != m.hwnd) focusWhenInactive_ = focus;
+    if (IsInside(m.hwnd, focus)) focusWhenInactive_ = focus;
     return 0;
   }
   HWND target =
       focusWhenInactive_ && IsWindow(focusWhenInactive_) ? focusWhenInactive_ : FirstTabStop();
+  if (target && !EnabledWithin(m.hwnd, target)) target = m.hwnd;
   if (target && !IsInside(target, GetFocus())) ::SetFocus(target);
   return 0;
 }
@@ -217,7 +228,10 @@ void Window::Show() {
 }
 
 void Window::Unload() {
-  if (hwnd_) DestroyWindow(hwnd_.get());
+  if (!hwnd_) return;
+  // Closing notifies no control, as focus leaves them one by one.
+  for (const auto& container : containers_) container->Silence();
+  DestroyWindow(hwnd_.get());
 }
 
 }  // namespace tk::win32
