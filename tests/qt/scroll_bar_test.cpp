@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <ostream>
 #include <string>
 
+#include "spinner/tolvane.h"
 #include "tests/qt/bare_controls.h"
 #include "toolkit/error.h"
 #include "toolkit/qt/native.h"
@@ -136,6 +139,111 @@ TEST_P(QtScrollBarTabStop, ArrowPressTakesFocusOnlyWithATabStop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TabStop, QtScrollBarTabStop, ::testing::Bool());
+
+enum class PressEnd { DisableBar, DisableHost, ModalBox };
+
+struct PressEndRow {
+  std::string name;
+  PressEnd end;
+  friend void PrintTo(const PressEndRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class QtScrollBarPressEnds : public ::testing::TestWithParam<PressEndRow> {};
+
+// A disabled or modal-blocked bar never hears the release; the capture and
+// the repeat must end with the press anyway.
+TEST_P(QtScrollBarPressEnds, CaptureAndRepeatEndWhenTheBarCanNoLongerBeReleased) {
+  const PressEnd end = GetParam().end;
+  BareControls f;
+  f.bar.SetTabStop(false);
+  f.bar.SetMax(1000);
+  int changes = 0;
+  int changesWhileBoxUp = -1;
+  tk::WindowHandle captureWhileBoxUp = 1;
+  f.bar.events.Change = [&] {
+    if (++changes != 1) return;
+    switch (end) {
+      case PressEnd::DisableBar:
+        f.bar.SetEnabled(false);
+        break;
+      case PressEnd::DisableHost:
+        f.host.SetEnabled(false);
+        break;
+      case PressEnd::ModalBox:
+        // Past the repeat delay, the user lets the button up over the box and closes it.
+        QTimer::singleShot(700, [&] {
+          captureWhileBoxUp = f.driver.Toolkit().GetCapture();
+          changesWhileBoxUp = changes;
+          auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+          ASSERT_NE(box, nullptr);
+          QTest::mouseRelease(box->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+          box->accept();
+        });
+        f.driver.Toolkit().MsgBoxExclamation("limit");
+        break;
+    }
+  };
+
+  f.driver.PressArrow(f.bar, false);
+  if (end == PressEnd::ModalBox) {
+    EXPECT_EQ(captureWhileBoxUp, tk::WindowHandle{0});
+    EXPECT_EQ(changesWhileBoxUp, 1);
+  }
+  EXPECT_EQ(f.driver.Toolkit().GetCapture(), tk::WindowHandle{0});
+  // Held past the repeat delay, a live press would step again.
+  QTest::qWait(700);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(f.driver.Toolkit().GetCapture(), tk::WindowHandle{0});
+
+  f.driver.ReleaseArrow(f.bar, false);
+  f.bar.SetEnabled(true);
+  f.host.SetEnabled(true);
+  EXPECT_EQ(f.driver.Toolkit().GetCapture(), tk::WindowHandle{0});
+  EXPECT_EQ(f.bar.Value(), 1);
+  // The bar takes the next press as a fresh one.
+  f.driver.ClickArrow(f.bar, false);
+  EXPECT_EQ(f.bar.Value(), 2);
+}
+
+std::string PressEndName(const ::testing::TestParamInfo<PressEndRow>& info) {
+  return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, QtScrollBarPressEnds,
+    ::testing::Values(PressEndRow{"BarDisabledInChange", PressEnd::DisableBar},
+                      PressEndRow{"HostDisabledInChange", PressEnd::DisableHost},
+                      PressEndRow{"ModalBoxOpenedInChange", PressEnd::ModalBox}),
+    PressEndName);
+
+// The spinner tells typing from arrow steps by the capture; a stuck one
+// would turn every typed change into a scroll bar change.
+TEST(QtScrollBar, SpinnerDisabledDuringAnArrowPressTakesTypingAfterwards) {
+  auto window = TestToolkit().NewWindow({"Spinner", 4200, 1200, true});
+  window->AddButton({"Before", {120, 120, 1100, 400}, 0});
+  tk::Container& host = window->AddContainer({{1400, 160, 1305, 315}, 1});
+  Tolvane spinner(host);
+  window->Show();
+  QtInputDriver driver(TestToolkit());
+  QtInputDriver::Activate(tk::qt::NativeWidget(*window));
+  driver.Settle();
+  int changes = 0;
+  spinner.OnChange([&] {
+    if (++changes == 1) spinner.Enabled(false);
+  });
+  auto& bar = const_cast<tk::ScrollBar&>(spinner.ScrollBarChild());
+  auto& text = const_cast<tk::TextBox&>(spinner.TextBoxChild());
+
+  driver.ClickArrow(bar, false);
+  spinner.Enabled(true);
+  text.SetFocus();
+  text.SetSelStart(0);
+  text.SetSelLength(static_cast<int>(text.Text().size()));
+  driver.TypeChar(*window, '7');
+  driver.TypeChar(*window, '7');
+  EXPECT_EQ(text.Text(), "77");
+  EXPECT_EQ(spinner.Value(), 77);
+}
 
 }  // namespace
 }  // namespace tolvane::testing

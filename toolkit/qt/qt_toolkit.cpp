@@ -42,7 +42,8 @@ float QtToolkit::TwipsPerPixelY() const {
 }
 
 WindowHandle QtToolkit::GetCapture() const {
-  if (capture_ != 0) return capture_;
+  // With every button up the press is over, whoever missed its release.
+  if (capture_ != 0 && QGuiApplication::mouseButtons() != Qt::NoButton) return capture_;
   return reinterpret_cast<WindowHandle>(QWidget::mouseGrabber());
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/qt/scroll_bar.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -123,15 +124,55 @@ void QtScrollBar::FocusGained() {
   if (events.GotFocus) events.GotFocus();
 }
 
+bool QtScrollBar::event(QEvent* event) {
+  // Qt passes it down from the window a modal window now blocks; the release
+  // will go to that modal window.
+  if (event->type() == QEvent::WindowBlocked) EndPress();
+  return QScrollBar::event(event);
+}
+
+void QtScrollBar::changeEvent(QEvent* event) {
+  // A disabled widget gets no release.
+  if (event->type() == QEvent::EnabledChange && !isEnabled()) EndPress();
+  QScrollBar::changeEvent(event);
+}
+
 void QtScrollBar::mousePressEvent(QMouseEvent* event) {
   // Held before Qt steps the value, so the Change of the first step sees it.
-  if (event->button() & kTrackingButtons) toolkit_.HoldCapture(Handle());
+  if (event->button() & kTrackingButtons) {
+    pressedButton_ = event->button();
+    toolkit_.HoldCapture(Handle());
+  }
   QScrollBar::mousePressEvent(event);
 }
 
 void QtScrollBar::mouseReleaseEvent(QMouseEvent* event) {
   QScrollBar::mouseReleaseEvent(event);
-  if (!(event->buttons() & kTrackingButtons)) toolkit_.ReleaseCapture(Handle());
+  if (!(event->buttons() & kTrackingButtons)) {
+    pressedButton_ = Qt::NoButton;
+    toolkit_.ReleaseCapture(Handle());
+  }
+}
+
+void QtScrollBar::timerEvent(QTimerEvent* event) {
+  // The button came up where the bar never heard of it; no more repeats.
+  if (pressedButton_ != Qt::NoButton && !(QGuiApplication::mouseButtons() & pressedButton_)) {
+    EndPress();
+  }
+  QScrollBar::timerEvent(event);
+}
+
+void QtScrollBar::EndPress() {
+  if (pressedButton_ == Qt::NoButton) return;
+  const Qt::MouseButton button = pressedButton_;
+  pressedButton_ = Qt::NoButton;
+  toolkit_.ReleaseCapture(Handle());
+  // QScrollBar's own release stops the repeat and raises the arrow; called
+  // directly, as a disabled or blocked widget is sent no mouse events.
+  const QPointF outside(-1, -1);
+  QMouseEvent release(QEvent::MouseButtonRelease, outside, mapToGlobal(outside), button,
+                      Qt::NoButton, Qt::NoModifier);
+  QScrollBar::mouseReleaseEvent(&release);
 }
 
 void QtScrollBar::wheelEvent(QWheelEvent* event) {
@@ -141,7 +182,7 @@ void QtScrollBar::wheelEvent(QWheelEvent* event) {
 
 void QtScrollBar::hideEvent(QHideEvent* event) {
   // A hidden widget gets no release.
-  toolkit_.ReleaseCapture(Handle());
+  EndPress();
   QScrollBar::hideEvent(event);
 }
 

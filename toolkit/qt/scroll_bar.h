@@ -42,9 +42,12 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   void FocusLost() override {}
 
  protected:
+  bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:
@@ -53,6 +56,9 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   void ShowRange();
   void SliderMoved(int position);
   void Changed();
+  // The press ended without a release reaching the bar: stop stepping and
+  // let go of the capture.
+  void EndPress();
 
   QtToolkit& toolkit_;
   Int16 min_ = 0;
@@ -60,6 +66,7 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   Int16 value_ = 0;
   Int16 step_ = 1;
   bool tabStop_ = true;
+  Qt::MouseButton pressedButton_ = Qt::NoButton;
 };
 
 }  // namespace tk::qt
