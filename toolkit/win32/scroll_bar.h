@@ -14,7 +14,7 @@ namespace tk::win32 {
 class ScrollBar final : public tk::ScrollBar {
  public:
   // focusLeft is told where focus went when it moves to another control of
-  // the same top-level window.
+  // the same top-level window, or null when it moves to no control.
   ScrollBar(HWND parent, int controlId, std::function<void(HWND next)> focusLeft);
   ~ScrollBar() override;
   ScrollBar(const ScrollBar&) = delete;

@@ -16,7 +16,7 @@ namespace tk::win32 {
 class TextBox final : public tk::TextBox {
  public:
   // focusLeft is told where focus went when it moves to another control of
-  // the same top-level window.
+  // the same top-level window, or null when it moves to no control.
   TextBox(HWND parent, int controlId, std::function<void(HWND next)> focusLeft);
   ~TextBox() override;
   TextBox(const TextBox&) = delete;
