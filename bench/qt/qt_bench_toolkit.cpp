@@ -6,11 +6,11 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QStyleOptionSpinBox>
 #include <QTest>
 
 #include "bench/bench_case.h"
+#include "toolkit/qt/arrow_geometry.h"
 
 namespace tolvane::bench {
 
@@ -58,20 +58,7 @@ void Click(QWidget& widget, QPoint at) {
   QTest::mouseRelease(&widget, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-QPoint ScrollArrow(const QScrollBar& bar, bool top) {
-  // What QScrollBar::initStyleOption fills in (it is protected).
-  QStyleOptionSlider option;
-  option.initFrom(&bar);
-  option.orientation = bar.orientation();
-  option.minimum = bar.minimum();
-  option.maximum = bar.maximum();
-  option.sliderPosition = bar.sliderPosition();
-  option.sliderValue = bar.value();
-  option.singleStep = bar.singleStep();
-  option.pageStep = bar.pageStep();
-  const auto arrow = top ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine;
-  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, &bar).center();
-}
+QPoint ScrollArrow(const QScrollBar& bar, bool top) { return tk::qt::ArrowCentre(bar, top); }
 
 QPoint SpinArrow(const QSpinBox& spin, bool up) {
   // What QAbstractSpinBox::initStyleOption fills in (it is protected).

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
+#include "toolkit/qt/arrow_geometry.h"
 #include "toolkit/qt/key_codes.h"
 #include "toolkit/qt/native.h"
 
@@ -59,22 +59,7 @@ void QtInputDriver::PressKey(tk::Window& window, int keyCode, int shift) {
 }
 
 QPoint QtInputDriver::ArrowCentre(const QScrollBar& bar, bool topArrow) {
-  // What QScrollBar::initStyleOption fills in (it is protected).
-  QStyleOptionSlider option;
-  option.initFrom(&bar);
-  option.subControls = QStyle::SC_None;
-  option.activeSubControls = QStyle::SC_None;
-  option.orientation = bar.orientation();
-  option.minimum = bar.minimum();
-  option.maximum = bar.maximum();
-  option.sliderPosition = bar.sliderPosition();
-  option.sliderValue = bar.value();
-  option.singleStep = bar.singleStep();
-  option.pageStep = bar.pageStep();
-  option.upsideDown = bar.invertedAppearance();
-  const QStyle::SubControl arrow =
-      topArrow ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine;
-  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, &bar).center();
+  return tk::qt::ArrowCentre(bar, topArrow);
 }
 
 void QtInputDriver::PressArrow(tk::ScrollBar& bar, bool topArrow) {
