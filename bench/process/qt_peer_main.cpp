@@ -1,11 +1,11 @@
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
-#include <QTimer>
 #include <QWidget>
+
+#include "demo/qt/quit_after_first_paint.h"
 
 // The whole-process peer: a minimal Qt program showing Form1's window with
 // a QSpinBox in the spinner's place, its two labels and its Close button.
@@ -14,20 +14,6 @@
 
 namespace {
 
-class QuitAfterFirstPaint final : public QObject {
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !quitting_) {
-      quitting_ = true;
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
-    return false;
-  }
-
- private:
-  bool quitting_ = false;
-};
-
 // Form1's measures are in twips, 1440 to the inch.
 int Pixels(double twips, double dotsPerInch) { return qRound(twips * dotsPerInch / 1440); }
 
@@ -35,7 +21,7 @@ int Pixels(double twips, double dotsPerInch) { return qRound(twips * dotsPerInch
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QuitAfterFirstPaint quitAfterFirstPaint;
+  tolvane::demo::QuitAfterFirstPaint quitAfterFirstPaint;
   if (!qEnvironmentVariableIsEmpty("TOLVANE_DEMO_QUIT_AFTER_FIRST_PAINT")) {
     app.installEventFilter(&quitAfterFirstPaint);
   }

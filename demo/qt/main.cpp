@@ -1,11 +1,10 @@
 #include <QCoreApplication>
-#include <QEvent>
-#include <QTimer>
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
 
 #include "demo/form1.h"
+#include "demo/qt/quit_after_first_paint.h"
 #include "toolkit/qt/qt_toolkit.h"
 
 namespace {
@@ -14,21 +13,6 @@ bool Unset(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr || std::string_view(value).empty();
 }
-
-// For start-up timing only: ends the program once the first frame has painted.
-class QuitAfterFirstPaint final : public QObject {
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !quitting_) {
-      quitting_ = true;
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
-    return false;
-  }
-
- private:
-  bool quitting_ = false;
-};
 
 }  // namespace
 
@@ -40,7 +24,7 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
   tk::qt::QtToolkit toolkit(argc, argv);
-  QuitAfterFirstPaint quitAfterFirstPaint;
+  tolvane::demo::QuitAfterFirstPaint quitAfterFirstPaint;
   if (!Unset("TOLVANE_DEMO_QUIT_AFTER_FIRST_PAINT")) qApp->installEventFilter(&quitAfterFirstPaint);
   return tolvane::demo::RunDemo(toolkit);
 }
