@@ -16,18 +16,18 @@ test-native: build-native
 
 test: test-native
 
+# Subsets of what test-native runs, for working on one backend; `make test`
+# does not run them again.
 # The headless toolkit's own tests and the scenario table run on it.
 .PHONY: test-headless
 test-headless: build-native
 	ctest --preset default -j $(JOBS) -L headless
-test: test-headless
 
 # The Qt backend's tests, the scenario table on Qt, Form1 end to end and the
 # installed package, all off screen.
 .PHONY: test-qt
 test-qt: build-native
 	ctest --preset default -j $(JOBS) -L 'qt|demo|package'
-test: test-qt
 
 # Form1 on the desktop (Qt). Without a display it says so and stops.
 demo: deps
