@@ -2,7 +2,7 @@
 
 #include <QPoint>
 
-#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/toolkit.h"
 
 class QScrollBar;
 class QSpinBox;

@@ -5,7 +5,7 @@
 
 #include "demo/form1.h"
 #include "demo/qt/quit_after_first_paint.h"
-#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/toolkit.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "demo/form1.h"
 #include "toolkit/qt/native.h"
-#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/toolkit.h"
 
 // Renders Form1, as the demo opens it, to the PNG file named by the argument.
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/scenario/input_driver.h"
-#include "toolkit/headless/headless_toolkit.h"
+#include "toolkit/headless/toolkit.h"
 
 namespace tolvane::testing {
 

@@ -3,7 +3,7 @@
 #include <QPoint>
 
 #include "tests/scenario/input_driver.h"
-#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/toolkit.h"
 
 class QScrollBar;
 class QWidget;

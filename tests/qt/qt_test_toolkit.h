@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/toolkit.h"
 
 // The toolkit of the test program; one per process, as Qt allows.
 tk::qt::QtToolkit& TestToolkit();

@@ -1,6 +1,6 @@
 #include "toolkit/headless/focus.h"
 
-#include "toolkit/headless/headless_container.h"
+#include "toolkit/headless/container.h"
 
 namespace tk::headless {
 

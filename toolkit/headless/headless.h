@@ -1,12 +1,12 @@
 #pragma once
 
-#include "toolkit/headless/headless_button.h"
-#include "toolkit/headless/headless_container.h"
-#include "toolkit/headless/headless_label.h"
-#include "toolkit/headless/headless_scroll_bar.h"
-#include "toolkit/headless/headless_text_box.h"
-#include "toolkit/headless/headless_toolkit.h"
-#include "toolkit/headless/headless_window.h"
+#include "toolkit/headless/button.h"
+#include "toolkit/headless/container.h"
+#include "toolkit/headless/label.h"
+#include "toolkit/headless/scroll_bar.h"
+#include "toolkit/headless/text_box.h"
+#include "toolkit/headless/toolkit.h"
+#include "toolkit/headless/window.h"
 
 namespace tk::headless {
 

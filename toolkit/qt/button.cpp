@@ -1,7 +1,7 @@
 #include "toolkit/qt/button.h"
 
 #include "toolkit/qt/focus_tracker.h"
-#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/toolkit.h"
 #include "toolkit/qt/units.h"
 
 namespace tk::qt {

@@ -1,6 +1,6 @@
 #include "toolkit/qt/label.h"
 
-#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/toolkit.h"
 #include "toolkit/qt/units.h"
 
 namespace tk::qt {

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "toolkit/error.h"
-#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/toolkit.h"
 #include "toolkit/qt/scroll_range.h"
 #include "toolkit/qt/units.h"
 

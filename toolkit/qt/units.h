@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/toolkit.h"
 #include "toolkit/types.h"
 
 namespace tk::qt {

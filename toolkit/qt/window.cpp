@@ -10,7 +10,7 @@
 #include "toolkit/qt/container.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/label.h"
-#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/toolkit.h"
 #include "toolkit/qt/units.h"
 
 namespace tk::qt {

@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "spinner/tolvane.h"
-#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/toolkit.h"
 
 // Puts a spinner on a Qt window using only the installed package.
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/toolkit.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "toolkit/headless/headless_button.h"
+#include "toolkit/headless/button.h"
 
-#include "toolkit/headless/headless_label.h"
-#include "toolkit/headless/headless_window.h"
+#include "toolkit/headless/label.h"
+#include "toolkit/headless/window.h"
 
 namespace tk::headless {
 

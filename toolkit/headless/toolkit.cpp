@@ -1,10 +1,10 @@
-#include "toolkit/headless/headless_toolkit.h"
+#include "toolkit/headless/toolkit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "toolkit/headless/headless_window.h"
+#include "toolkit/headless/window.h"
 #include "toolkit/headless/utf8.h"
 
 namespace tk::headless {

@@ -1,8 +1,8 @@
-#include "toolkit/headless/headless_window.h"
+#include "toolkit/headless/window.h"
 
 #include <algorithm>
 
-#include "toolkit/headless/headless_toolkit.h"
+#include "toolkit/headless/toolkit.h"
 #include "toolkit/headless/keys.h"
 #include "toolkit/headless/utf8.h"
 

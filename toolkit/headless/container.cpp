@@ -1,13 +1,13 @@
-#include "toolkit/headless/headless_container.h"
+#include "toolkit/headless/container.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "toolkit/error.h"
-#include "toolkit/headless/headless_scroll_bar.h"
-#include "toolkit/headless/headless_text_box.h"
-#include "toolkit/headless/headless_toolkit.h"
-#include "toolkit/headless/headless_window.h"
+#include "toolkit/headless/scroll_bar.h"
+#include "toolkit/headless/text_box.h"
+#include "toolkit/headless/toolkit.h"
+#include "toolkit/headless/window.h"
 
 namespace tk::headless {
 

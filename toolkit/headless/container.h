@@ -7,8 +7,8 @@
 
 #include "toolkit/container.h"
 #include "toolkit/headless/focus.h"
-#include "toolkit/headless/headless_scroll_bar.h"
-#include "toolkit/headless/headless_text_box.h"
+#include "toolkit/headless/scroll_bar.h"
+#include "toolkit/headless/text_box.h"
 #include "toolkit/window.h"
 
 namespace tk::headless {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "toolkit/headless/focus.h"
-#include "toolkit/headless/headless_button.h"
-#include "toolkit/headless/headless_container.h"
-#include "toolkit/headless/headless_label.h"
+#include "toolkit/headless/button.h"
+#include "toolkit/headless/container.h"
+#include "toolkit/headless/label.h"
 #include "toolkit/window.h"
 
 namespace tk::headless {

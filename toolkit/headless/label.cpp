@@ -1,9 +1,9 @@
-#include "toolkit/headless/headless_label.h"
+#include "toolkit/headless/label.h"
 
 #include <cmath>
 
 #include "toolkit/font.h"
-#include "toolkit/headless/headless_toolkit.h"
+#include "toolkit/headless/toolkit.h"
 
 namespace tk::headless {
 

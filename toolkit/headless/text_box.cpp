@@ -1,10 +1,10 @@
-#include "toolkit/headless/headless_text_box.h"
+#include "toolkit/headless/text_box.h"
 
 #include <algorithm>
 
 #include "toolkit/error.h"
-#include "toolkit/headless/headless_container.h"
-#include "toolkit/headless/headless_window.h"
+#include "toolkit/headless/container.h"
+#include "toolkit/headless/window.h"
 #include "toolkit/headless/utf8.h"
 #include "toolkit/types.h"
 
