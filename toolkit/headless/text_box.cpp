@@ -4,8 +4,8 @@
 
 #include "toolkit/error.h"
 #include "toolkit/headless/container.h"
-#include "toolkit/headless/window.h"
 #include "toolkit/headless/utf8.h"
+#include "toolkit/headless/window.h"
 #include "toolkit/types.h"
 
 namespace tk::headless {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "toolkit/headless/window.h"
 #include "toolkit/headless/utf8.h"
+#include "toolkit/headless/window.h"
 
 namespace tk::headless {
 

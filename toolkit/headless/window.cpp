@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "toolkit/headless/toolkit.h"
 #include "toolkit/headless/keys.h"
+#include "toolkit/headless/toolkit.h"
 #include "toolkit/headless/utf8.h"
 
 namespace tk::headless {

@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
-#include "toolkit/headless/focus.h"
 #include "toolkit/headless/button.h"
 #include "toolkit/headless/container.h"
+#include "toolkit/headless/focus.h"
 #include "toolkit/headless/label.h"
 #include "toolkit/window.h"
 

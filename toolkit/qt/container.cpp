@@ -8,9 +8,9 @@
 #include "toolkit/qt/colours.h"
 #include "toolkit/qt/focus_tracker.h"
 #include "toolkit/qt/fonts.h"
-#include "toolkit/qt/toolkit.h"
 #include "toolkit/qt/scroll_bar.h"
 #include "toolkit/qt/text_box.h"
+#include "toolkit/qt/toolkit.h"
 #include "toolkit/qt/units.h"
 
 namespace tk::qt {

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "toolkit/error.h"
-#include "toolkit/qt/toolkit.h"
 #include "toolkit/qt/scroll_range.h"
+#include "toolkit/qt/toolkit.h"
 #include "toolkit/qt/units.h"
 
 namespace tk::qt {
