@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "toolkit/error.h"
+#include "toolkit/qt/accessible_scroll_bar.h"
 #include "toolkit/qt/scroll_range.h"
 #include "toolkit/qt/toolkit.h"
 #include "toolkit/qt/units.h"
@@ -26,6 +27,7 @@ QtScrollBar::QtScrollBar(QtToolkit& toolkit, QWidget& parent)
   setFocusPolicy(Qt::StrongFocus);
   // Its menu would move Value with no button held, out of the capture rule.
   setContextMenuPolicy(Qt::NoContextMenu);
+  InstallAccessibleScrollBar();
   ShowRange();
   connect(this, &QAbstractSlider::valueChanged, [this](int position) { SliderMoved(position); });
   if (parent.isVisible()) show();

@@ -1,0 +1,160 @@
+"""Reads a spinner and a QSpinBox the way a screen reader does, over AT-SPI.
+
+Run inside a private session bus on a virtual X screen:
+    xvfb-run -a dbus-run-session -- python3 atspi_check.py PROGRAM
+PROGRAM shows both controls at 40, prints "ready", and answers each
+"value N" line on its input with "ok" once both hold N. Exits 77 (skipped)
+only when the accessibility bus cannot start.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+APP_NAME = "tolvane-atspi-window"
+SKIP = 77
+failures = []
+
+
+def check(what, actual, expected):
+    if actual != expected:
+        failures.append(f"{what}: {actual!r}, expected {expected!r}")
+
+
+def start_accessibility_bus():
+    """Asks the session bus for the accessibility bus, which starts it."""
+    try:
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                                  "GetAddress", None, GLib.VariantType("(s)"),
+                                  Gio.DBusCallFlags.NONE, 10000, None)
+        address = reply.unpack()[0]
+        bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        # The registry is what lists the applications.
+        bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                      "org.a11y.atspi.Accessible", "GetChildren", None, None,
+                      Gio.DBusCallFlags.NONE, 10000, None)
+        return bus
+    except GLib.Error as error:
+        print(f"SKIP: the accessibility bus did not start: {error.message}")
+        sys.exit(SKIP)
+
+
+def registered_events(bus):
+    reply = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry",
+                          "org.a11y.atspi.Registry", "GetRegisteredEvents", None, None,
+                          Gio.DBusCallFlags.NONE, 10000, None)
+    return [event for _, event in reply.unpack()[0]]
+
+
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find_application(deadline):
+    desktop = Atspi.get_desktop(0)
+    while time.monotonic() < deadline:
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_name() == APP_NAME:
+                return app
+        time.sleep(0.05)
+    return None
+
+
+def find(app, role, name=None):
+    for node in descendants(app):
+        if node.get_role() == role and (name is None or node.get_name() == name):
+            return node
+    return None
+
+
+class ValueEvents:
+    """Collects the value-change events a screen reader listens for."""
+
+    def __init__(self, bus, probe):
+        self.sources = []
+        self.listener = Atspi.EventListener.new(self.on_event)
+        self.listener.register(self.KIND)
+        # Programs send only the events someone listens for, and hear of a
+        # new listener from the registry: once the registry lists it, a call
+        # to the program (a value is read afresh each time) reaches it after
+        # the news did.
+        deadline = time.monotonic() + 10
+        while self.AS_REGISTERED not in registered_events(bus):
+            if time.monotonic() > deadline:
+                sys.exit("the registry never listed the value-change listener")
+            time.sleep(0.02)
+        probe.get_current_value()
+
+    KIND = "object:property-change:accessible-value"
+    AS_REGISTERED = "Object:PropertyChange:AccessibleValue"
+
+    def on_event(self, event):
+        self.sources.append(event.source)
+
+    def wait_for(self, nodes, seconds):
+        deadline = time.monotonic() + seconds
+        context = GLib.MainContext.default()
+        while time.monotonic() < deadline and not all(n in self.sources for n in nodes):
+            context.iteration(False)
+            time.sleep(0.01)
+        return [n for n in nodes if n not in self.sources]
+
+
+def main():
+    bus = start_accessibility_bus()
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               env=env, text=True)
+    try:
+        if program.stdout.readline().strip() != "ready":
+            sys.exit(f"{sys.argv[1]} did not start")
+        app = find_application(time.monotonic() + 20)
+        if app is None:
+            sys.exit(f"{APP_NAME} never appeared on the accessibility bus")
+
+        peer = find(app, Atspi.Role.SPIN_BUTTON, "Qt spin box:")
+        bar = find(app, Atspi.Role.SCROLL_BAR)
+        if peer is None or bar is None:
+            sys.exit("the spin box or the spinner's scroll bar is missing from the tree")
+        check("spin box role name", peer.get_role_name(), "spin button")
+        check("spin box value", peer.get_current_value(), 40.0)
+        check("scroll bar value", bar.get_current_value(), 40.0)
+        check("scroll bar bounds", (bar.get_minimum_value(), bar.get_maximum_value()),
+              (10.0, 100.0))
+
+        events = ValueEvents(bus, peer)
+        program.stdin.write("value 55\n")
+        program.stdin.flush()
+        if program.stdout.readline().strip() != "ok":
+            sys.exit(f"{sys.argv[1]} did not take the new value")
+        # Qt 6.4's QSpinBox announces only its text, so it is not waited for.
+        missing = events.wait_for([bar], 5)
+        check("controls without a value-change event", [n.get_role_name() for n in missing], [])
+        check("spin box value after the change", peer.get_current_value(), 55.0)
+        check("scroll bar value after the change", bar.get_current_value(), 55.0)
+    finally:
+        program.stdin.close()
+        program.wait(10)
+
+    for failure in failures:
+        print("FAIL:", failure)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
