@@ -13,19 +13,30 @@ if [[ -z ${TOLVANE_ON_XVFB:-} ]]; then
 fi
 
 wine_prefix_ready
-# The backend's own suite, and the toolkit-free suites of the spine, which
-# show that the spinner's Windows build behaves as the Linux one.
-tests=(win32/win32_tests rules/rules_tests spinner/spinner_tests headless/headless_tests)
+trap 'wine_set_dpi 96; wineserver --wait' EXIT
+
+# Runs one test program at a screen DPI; extra arguments go to the program.
 status=0
-for test in "${tests[@]}"; do
-  exe=$build/tests/$test.exe
-  echo "== $test.exe (Wine)"
+run_test() {
+  local test=$1 dpi=$2
+  shift 2
+  local exe=$build/tests/$test.exe
+  echo "== $test.exe at $dpi DPI (Wine)"
   if [[ ! -f $exe ]]; then
     echo "$exe is not built" >&2
     status=1
-    continue
+    return
   fi
-  timeout 600 wine "$exe" --gtest_brief=1 || status=1
+  TOLVANE_EXPECT_DPI=$dpi timeout 600 wine "$exe" --gtest_brief=1 "$@" || status=1
+}
+
+# The backend's own suite, and the toolkit-free suites of the spine, which
+# show that the spinner's Windows build behaves as the Linux one.
+wine_set_dpi 96
+for test in win32/win32_tests rules/rules_tests spinner/spinner_tests headless/headless_tests; do
+  run_test "$test" 96
 done
-wineserver --wait
+# Layout, fonts and Form1 again on a screen of 144 DPI.
+wine_set_dpi 144
+run_test win32/win32_tests 144 --gtest_filter='Win32Dpi*:SpinnerDpiTest*:Win32Programs*:Form1Test*'
 exit $status

@@ -3,6 +3,7 @@
 # Form1 from that screen and closes the demo with Escape, as a user would.
 #   scripts/screenshot-win32.sh [build-dir] [png]
 #   (defaults: build/win32, build/form1-win32.png)
+#   TOLVANE_WINE_DPI=144 scripts/screenshot-win32.sh   (a screen of 144 DPI)
 set -euo pipefail
 # shellcheck source=scripts/wine-env.sh
 source "$(dirname "$0")/wine-env.sh"
@@ -22,6 +23,8 @@ for tool in import identify xwininfo xdotool; do
   }
 done
 wine_prefix_ready
+wine_set_dpi "${TOLVANE_WINE_DPI:-96}"
+trap 'wine_set_dpi 96' EXIT
 demo=$build/demo/win32/tolvane-demo.exe
 [[ -f $demo ]] || {
   echo "$demo is not built" >&2

@@ -33,6 +33,12 @@ wine_prefix_ready() {
   touch "$marker"
 }
 
+# Sets the screen's DPI (Wine's LogPixels) for the programs started after
+# it. The prefix keeps it, so every run names the DPI it wants.
+wine_set_dpi() {
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+}
+
 # Runs a command on a private virtual X screen unless already on one.
 run_on_xvfb() {
   if [[ -n ${TOLVANE_ON_XVFB:-} ]]; then

@@ -2,9 +2,7 @@
 // navigation through IsDialogMessageW, the message loop, measures.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "tests/win32/win32_input_driver.h"
@@ -86,35 +84,6 @@ TEST(Win32Services, MeasuresComeFromTheScreen) {
   EXPECT_FLOAT_EQ(toolkit.TwipsPerPixelY(), 1440.0f / tk::win32::ScreenDpiY());
   EXPECT_EQ(toolkit.GetSystemMetrics(tk::SystemMetric::CxVScroll), GetSystemMetrics(SM_CXVSCROLL));
   EXPECT_EQ(toolkit.GetCapture(), 0u);
-}
-
-// The manifest embedded in a program file, empty if it has none.
-std::string ManifestOf(const std::filesystem::path& program) {
-  HMODULE module = LoadLibraryExW(program.c_str(), nullptr,
-                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-  if (!module) return {};
-  std::string manifest;
-  if (HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST)) {
-    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
-    if (bytes) manifest.assign(bytes, SizeofResource(module, found));
-  }
-  FreeLibrary(module);
-  return manifest;
-}
-
-TEST(Win32Programs, TheTestsAndTheDemoDeclareSystemDpiAwareness) {
-  // Wine may report awareness without a manifest; Windows does not.
-  EXPECT_TRUE(IsProcessDPIAware()) << "Windows would stretch the windows as a bitmap";
-  std::wstring self(MAX_PATH, L'\0');
-  self.resize(GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size())));
-  const std::filesystem::path tests(self);
-  const auto demo = tests.parent_path() / "../../demo/win32/tolvane-demo.exe";
-  ASSERT_TRUE(std::filesystem::exists(demo)) << demo;
-  constexpr std::string_view kDeclared =
-      "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true";
-  for (const auto& program : {tests, demo}) {
-    EXPECT_NE(ManifestOf(program).find(kDeclared), std::string::npos) << program;
-  }
 }
 
 TEST(Win32Font, PointsBecomeALogicalHeightAtTheDpi) {

@@ -12,9 +12,6 @@ namespace tk::win32 {
 
 namespace {
 constexpr int kFirstChildId = 100;
-int Pixels(float twips, float twipsPerPixel) {
-  return static_cast<int>(std::lround(twips / twipsPerPixel));
-}
 }  // namespace
 
 void Container::RegisterWindowClass() {
@@ -34,17 +31,19 @@ void Container::RegisterWindowClass() {
 Container::Container(Toolkit& services, HWND parent, const ContainerSettings& settings,
                      FontRef ambientFont)
     : services_(services),
+      scale_(WindowDpi(parent)),
       font_(MakeFont()),
       ambientFont_(ambientFont ? std::move(ambientFont) : MakeFont()),
+      leftTwips_(settings.twips.left),
+      topTwips_(settings.twips.top),
       widthTwips_(settings.twips.width),
       heightTwips_(settings.twips.height),
       userMode_(settings.userMode) {
   RegisterWindowClass();
   hwnd_ = CreateChild(kContainerClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent,
                       settings.tabIndex + kFirstChildId, L"", this);
-  SetWindowPos(hwnd_.get(), nullptr, Pixels(settings.twips.left, services_.TwipsPerPixelX()),
-               Pixels(settings.twips.top, services_.TwipsPerPixelY()), 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  scale_ = DpiScale(WindowDpi(hwnd_.get()));
+  Place();
   Resize();
 }
 
@@ -73,6 +72,7 @@ LRESULT Container::Route(const Message& m) {
       {WM_CTLCOLORSTATIC, &Container::OnEditColours},
       {WM_VSCROLL, &Container::OnVerticalScroll},
       {WM_SETFOCUS, &Container::OnSetFocus},
+      {kDpiChangedAfterParent, &Container::OnDpiChangedAfterParent},
   });
   return Dispatch(*this, routes, m);
 }
@@ -130,6 +130,20 @@ LRESULT Container::OnSetFocus(const Message& m) {
   return m.Default();
 }
 
+LRESULT Container::OnDpiChangedAfterParent(const Message& m) {
+  DpiChanged(WindowDpi(m.hwnd));
+  return m.Default();
+}
+
+void Container::DpiChanged(UINT dpi) {
+  if (dpi == scale_.Dpi()) return;
+  scale_ = DpiScale(dpi);
+  for (const auto& box : textBoxes_) box->SetDpi(dpi);
+  Place();
+  Resize();
+  Refresh();
+}
+
 void Container::ChildLostFocus(HWND next) {
   if (!IsInside(hwnd_.get(), next) && events.ExitFocus) events.ExitFocus();
 }
@@ -179,9 +193,13 @@ void Container::SetEnabled(bool enabled) {
   for (const auto& bar : scrollBars_) bar->DropFocus();
 }
 
+void Container::Place() {
+  SetWindowPos(hwnd_.get(), nullptr, scale_.Pixels(leftTwips_), scale_.Pixels(topTwips_), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Container::Resize() {
-  SetWindowPos(hwnd_.get(), nullptr, 0, 0, Pixels(widthTwips_, services_.TwipsPerPixelX()),
-               Pixels(heightTwips_, services_.TwipsPerPixelY()),
+  SetWindowPos(hwnd_.get(), nullptr, 0, 0, scale_.Pixels(widthTwips_), scale_.Pixels(heightTwips_),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -209,7 +227,7 @@ float Container::ScaleHeight() const {
 
 float Container::TextHeight(std::string_view text) const {
   WindowDc dc(hwnd_.get());
-  UniqueFont measured = CreateGdiFont(*font_, GetDeviceCaps(dc.get(), LOGPIXELSY));
+  UniqueFont measured = CreateGdiFont(*font_, static_cast<int>(scale_.Dpi()));
   SelectedObject selected(dc.get(), measured.get());
   const std::wstring wide = Widen(text);
   if (wide.empty()) {
@@ -242,6 +260,6 @@ void Container::PropertyChanged(std::string_view name) { changed_.emplace_back(n
 
 FontRef Container::AmbientFont() const { return ambientFont_; }
 
-tk::Toolkit& Container::Services() const { return services_; }
+tk::Toolkit& Container::Services() const { return dpiServices_; }
 
 }  // namespace tk::win32

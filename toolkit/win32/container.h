@@ -6,6 +6,8 @@
 
 #include "toolkit/container.h"
 #include "toolkit/win32/colours.h"
+#include "toolkit/win32/dpi.h"
+#include "toolkit/win32/dpi_services.h"
 #include "toolkit/win32/handles.h"
 #include "toolkit/win32/message_routing.h"
 #include "toolkit/win32/scroll_bar.h"
@@ -66,6 +68,11 @@ class Container final : public tk::Container {
   void WindowDestroyed() { hwnd_.release(); }
   // Neither it nor its children deliver anything more: the window is going.
   void Silence();
+  // The window now shows at another DPI: fonts, size and place follow it,
+  // and the spinner lays itself out again.
+  void DpiChanged(UINT dpi);
+  // The DPI its measures are at.
+  UINT Dpi() const { return scale_.Dpi(); }
 
  private:
   LRESULT OnPaint(const Message& m);
@@ -74,13 +81,18 @@ class Container final : public tk::Container {
   LRESULT OnEditColours(const Message& m);
   LRESULT OnVerticalScroll(const Message& m);
   LRESULT OnSetFocus(const Message& m);
+  LRESULT OnDpiChangedAfterParent(const Message& m);
   void ChildLostFocus(HWND next);
   void Resize();
+  void Place();
   int NextControlId() const;
   TextBox* TextBoxOf(HWND hwnd) const;
   void DeliverPaint();
 
   Toolkit& services_;
+  // Twips per pixel and metrics at the window's DPI, for the spinner.
+  DpiScale scale_;
+  mutable DpiServices dpiServices_{services_, scale_};
   UniqueWindow hwnd_;
   // Children after the window: they are destroyed first.
   std::vector<std::unique_ptr<TextBox>> textBoxes_;
@@ -90,6 +102,8 @@ class Container final : public tk::Container {
   FontRef ambientFont_;
   ColourBrush back_{kWindowBackground};
   Colour fore_ = kButtonText;
+  float leftTwips_;
+  float topTwips_;
   float widthTwips_;
   float heightTwips_;
   bool userMode_;

@@ -3,26 +3,21 @@
 #include <cmath>
 
 #include "toolkit/win32/child_windows.h"
-#include "toolkit/win32/toolkit.h"
 #include "toolkit/win32/wide_text.h"
 
 namespace tk::win32 {
 
 namespace {
 
-RECT ToPixels(const Toolkit& services, const Rect& twips) {
-  const float x = services.TwipsPerPixelX();
-  const float y = services.TwipsPerPixelY();
-  const auto left = static_cast<LONG>(std::lround(twips.left / x));
-  const auto top = static_cast<LONG>(std::lround(twips.top / y));
-  return {left, top, left + static_cast<LONG>(std::lround(twips.width / x)),
-          top + static_cast<LONG>(std::lround(twips.height / y))};
+RECT ToPixels(const DpiScale& scale, const Rect& twips) {
+  const LONG left = scale.Pixels(twips.left);
+  const LONG top = scale.Pixels(twips.top);
+  return {left, top, left + scale.Pixels(twips.width), top + scale.Pixels(twips.height)};
 }
 
-Rect ToTwips(const Toolkit& services, const Rect& pixels) {
-  const float x = services.TwipsPerPixelX();
-  const float y = services.TwipsPerPixelY();
-  return {pixels.left * x, pixels.top * y, pixels.width * x, pixels.height * y};
+Rect ToTwips(const DpiScale& scale, const Rect& pixels) {
+  const float t = scale.TwipsPerPixel();
+  return {pixels.left * t, pixels.top * t, pixels.width * t, pixels.height * t};
 }
 
 void Place(HWND hwnd, const RECT& r) {
@@ -42,23 +37,27 @@ RECT CaptionExtent(HWND hwnd, HFONT font, const std::wstring& caption, const REC
 
 }  // namespace
 
-Label::Label(const Toolkit& services, HWND parent, const LabelSettings& settings, HFONT font)
-    : services_(services), caption_(settings.caption) {
-  const std::wstring caption = Widen(settings.caption);
+Label::Label(const DpiScale& scale, HWND parent, const LabelSettings& settings, HFONT font)
+    : scale_(scale), settings_(settings), caption_(settings.caption) {
   const DWORD wrap = settings.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
-  hwnd_ = CreateChild(L"STATIC", wrap, 0, parent, -1, caption.c_str());
+  hwnd_ = CreateChild(L"STATIC", wrap, 0, parent, -1, Widen(settings.caption).c_str());
+  Rescale(font);
+}
+
+void Label::Rescale(HFONT font) {
   SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  RECT place = ToPixels(services_, settings.twips);
-  if (settings.autoSize)
-    place = CaptionExtent(hwnd_.get(), font, caption, place, settings.wordWrap);
+  RECT place = ToPixels(scale_, settings_.twips);
+  if (settings_.autoSize)
+    place = CaptionExtent(hwnd_.get(), font, Widen(caption_), place, settings_.wordWrap);
   Place(hwnd_.get(), place);
 }
 
-Rect Label::Bounds() const { return ToTwips(services_, ChildBounds(hwnd_.get())); }
+Rect Label::Bounds() const { return ToTwips(scale_, ChildBounds(hwnd_.get())); }
 
-Button::Button(const Toolkit& services, HWND parent, const ButtonSettings& settings, int controlId,
+Button::Button(const DpiScale& scale, HWND parent, const ButtonSettings& settings, int controlId,
                HFONT font)
-    : services_(services),
+    : scale_(scale),
+      twips_(settings.twips),
       caption_(settings.caption),
       controlId_(controlId),
       isDefault_(settings.isDefault),
@@ -66,15 +65,19 @@ Button::Button(const Toolkit& services, HWND parent, const ButtonSettings& setti
   const DWORD kind = settings.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
   hwnd_ = CreateChild(L"BUTTON", WS_TABSTOP | kind, 0, parent, controlId,
                       Widen(settings.caption).c_str());
+  Rescale(font);
+}
+
+void Button::Rescale(HFONT font) {
   SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  Place(hwnd_.get(), ToPixels(services_, settings.twips));
+  Place(hwnd_.get(), ToPixels(scale_, twips_));
 }
 
 bool Button::HasFocus() const { return hwnd_ && GetFocus() == hwnd_.get(); }
 
 void Button::SetFocus() { ::SetFocus(hwnd_.get()); }
 
-Rect Button::Bounds() const { return ToTwips(services_, ChildBounds(hwnd_.get())); }
+Rect Button::Bounds() const { return ToTwips(scale_, ChildBounds(hwnd_.get())); }
 
 void Button::Clicked() {
   if (events.Click) events.Click();

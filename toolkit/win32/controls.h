@@ -2,19 +2,19 @@
 
 #include <string>
 
+#include "toolkit/win32/dpi.h"
 #include "toolkit/win32/handles.h"
 #include "toolkit/window.h"
 
 namespace tk::win32 {
 
-class Toolkit;
-
 // A STATIC label. Its caption's "&" marks the access key dialog navigation
 // looks for.
 class Label final : public tk::Label {
  public:
-  // A child of `parent` in the window's font, placed in twips.
-  Label(const Toolkit& services, HWND parent, const LabelSettings& settings, HFONT font);
+  // A child of `parent` in the window's font, placed in twips at the
+  // window's scale.
+  Label(const DpiScale& scale, HWND parent, const LabelSettings& settings, HFONT font);
   // The contract of toolkit/window.h.
   std::string Caption() const override { return caption_; }
   Rect Bounds() const override;
@@ -22,9 +22,12 @@ class Label final : public tk::Label {
   HWND Native() const { return hwnd_.get(); }
   // Its window has destroyed it.
   void WindowDestroyed() { hwnd_.release(); }
+  // Placed again at the window's scale, in the window's new font.
+  void Rescale(HFONT font);
 
  private:
-  const Toolkit& services_;
+  const DpiScale& scale_;
+  LabelSettings settings_;
   std::string caption_;
   UniqueWindow hwnd_;
 };
@@ -32,8 +35,9 @@ class Label final : public tk::Label {
 // A push button; the window routes its clicks (mouse, Enter, Escape) here.
 class Button final : public tk::Button {
  public:
-  // A child of `parent` in the window's font, placed in twips.
-  Button(const Toolkit& services, HWND parent, const ButtonSettings& settings, int controlId,
+  // A child of `parent` in the window's font, placed in twips at the
+  // window's scale.
+  Button(const DpiScale& scale, HWND parent, const ButtonSettings& settings, int controlId,
          HFONT font);
   // The contract of toolkit/window.h.
   std::string Caption() const override { return caption_; }
@@ -52,9 +56,12 @@ class Button final : public tk::Button {
   void Clicked();
   // Its window has destroyed it.
   void WindowDestroyed() { hwnd_.release(); }
+  // Placed again at the window's scale, in the window's new font.
+  void Rescale(HFONT font);
 
  private:
-  const Toolkit& services_;
+  const DpiScale& scale_;
+  Rect twips_;
   std::string caption_;
   int controlId_;
   bool isDefault_;

@@ -5,6 +5,7 @@
 
 #include "toolkit/error.h"
 #include "toolkit/win32/child_windows.h"
+#include "toolkit/win32/dpi.h"
 #include "toolkit/win32/gdi_font.h"
 #include "toolkit/win32/keyboard_state.h"
 #include "toolkit/win32/wide_text.h"
@@ -13,7 +14,8 @@ namespace tk::win32 {
 
 TextBox::TextBox(HWND parent, int controlId, std::function<void(HWND)> focusLeft)
     : hwnd_(CreateChild(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, 0, parent, controlId)),
-      focusLeft_(std::move(focusLeft)) {
+      focusLeft_(std::move(focusLeft)),
+      dpi_(WindowDpi(parent)) {
   HookControl(hwnd_.get(), *this);
 }
 
@@ -183,7 +185,16 @@ void TextBox::SetBackColor(Colour colour) {
 void TextBox::SetFont(FontRef font) {
   if (!font) throw InvalidPropertyValueError();
   font_ = std::move(font);
-  UniqueFont created = CreateGdiFont(*font_, ScreenDpiY());
+  ShowFont();
+}
+
+void TextBox::SetDpi(UINT dpi) {
+  dpi_ = dpi;
+  if (font_) ShowFont();
+}
+
+void TextBox::ShowFont() {
+  UniqueFont created = CreateGdiFont(*font_, static_cast<int>(dpi_));
   SendMessageW(hwnd_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(created.get()), TRUE);
   // The control has switched; the old font may go now.
   gdiFont_ = std::move(created);

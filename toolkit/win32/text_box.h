@@ -63,8 +63,11 @@ class TextBox final : public tk::TextBox {
   void DropFocus();
   // Delivers no more notifications: the control is being destroyed.
   void Silence() { silenced_ = true; }
+  // Draws its font at another DPI from now on.
+  void SetDpi(UINT dpi);
 
  private:
+  void ShowFont();
   LRESULT OnKeyDown(const Message& m);
   LRESULT OnChar(const Message& m);
   LRESULT OnSetFocus(const Message& m);
@@ -81,6 +84,7 @@ class TextBox final : public tk::TextBox {
   FontRef font_;
   Colour fore_ = kButtonText;
   ColourBrush back_{kWindowBackground};
+  UINT dpi_;
   int maxLength_ = 0;
   std::wstring shownText_;
   bool settingText_ = false;

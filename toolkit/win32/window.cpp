@@ -16,13 +16,6 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBO
 constexpr DWORD kExStyle = WS_EX_CONTROLPARENT | WS_EX_WINDOWEDGE;
 constexpr int kFirstButtonId = 1000;
 
-SIZE OuterSize(float clientWidthPixels, float clientHeightPixels) {
-  RECT r{0, 0, static_cast<LONG>(std::lround(clientWidthPixels)),
-         static_cast<LONG>(std::lround(clientHeightPixels))};
-  AdjustWindowRectEx(&r, kStyle, FALSE, kExStyle);
-  return {r.right - r.left, r.bottom - r.top};
-}
-
 // Whether a control and every container up to the window are enabled.
 bool EnabledWithin(HWND window, HWND control) {
   for (HWND h = control; h && h != window; h = GetParent(h)) {
@@ -55,15 +48,26 @@ Window::Window(Toolkit& services, const WindowSettings& settings)
       clientWidth_(settings.clientWidth),
       clientHeight_(settings.clientHeight),
       centred_(settings.centred),
+      scale_(SystemDpi()),
       font_(MakeFont()),
-      gdiFont_(CreateGdiFont(*font_, ScreenDpiY())) {
+      gdiFont_(CreateGdiFont(*font_, static_cast<int>(scale_.Dpi()))) {
   RegisterWindowClass();
-  const SIZE outer = OuterSize(clientWidth_ / services_.TwipsPerPixelX(),
-                               clientHeight_ / services_.TwipsPerPixelY());
+  const SIZE outer = OuterSize();
   hwnd_.reset(CreateWindowExW(kExStyle, kWindowClass, Widen(caption_).c_str(), kStyle,
                               CW_USEDEFAULT, CW_USEDEFAULT, outer.cx, outer.cy, nullptr, nullptr,
                               GetModuleHandleW(nullptr), this));
   services_.WindowOpened();
+  // A per-monitor aware window takes the DPI of the monitor it opens on.
+  if (const UINT dpi = WindowDpi(hwnd_.get()); dpi != scale_.Dpi()) {
+    RECT r{};
+    GetWindowRect(hwnd_.get(), &r);
+    Rescale(dpi, {r.left, r.top});
+  }
+}
+
+SIZE Window::OuterSize() const {
+  return OuterSizeForDpi({scale_.Pixels(clientWidth_), scale_.Pixels(clientHeight_)}, kStyle,
+                         kExStyle, scale_.Dpi());
 }
 
 Window::~Window() {
@@ -86,6 +90,7 @@ LRESULT Window::Route(const Message& m) {
       {WM_NEXTDLGCTL, &Window::OnNextControl},
       {WM_ACTIVATE, &Window::OnActivate},
       {WM_CLOSE, &Window::OnClose},
+      {kDpiChanged, &Window::OnDpiChanged},
   });
   return Dispatch(*this, routes, m);
 }
@@ -178,6 +183,36 @@ LRESULT Window::OnClose(const Message&) {
   return 0;
 }
 
+LRESULT Window::OnDpiChanged(const Message& m) {
+  // Both halves carry the same DPI; Windows suggests where the window goes.
+  const auto* suggested = reinterpret_cast<const RECT*>(m.lParam);
+  Rescale(HIWORD(m.wParam), {suggested->left, suggested->top});
+  return 0;
+}
+
+void Window::Rescale(UINT dpi, POINT topLeft) {
+  scale_ = DpiScale(dpi);
+  UniqueFont created = CreateGdiFont(*font_, static_cast<int>(dpi));
+  for (const auto& label : labels_) label->Rescale(created.get());
+  for (const auto& button : buttons_) button->Rescale(created.get());
+  // Every control has switched; the old font may go now.
+  gdiFont_ = std::move(created);
+  const SIZE outer = OuterSize();
+  SetWindowPos(hwnd_.get(), nullptr, topLeft.x, topLeft.y, outer.cx, outer.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  // The frame may not be drawn at the new DPI yet (or ever, on systems
+  // without per-monitor frames): make up the difference.
+  RECT client{};
+  GetClientRect(hwnd_.get(), &client);
+  const int extraWidth = scale_.Pixels(clientWidth_) - client.right;
+  const int extraHeight = scale_.Pixels(clientHeight_) - client.bottom;
+  if (extraWidth != 0 || extraHeight != 0) {
+    SetWindowPos(hwnd_.get(), nullptr, 0, 0, outer.cx + extraWidth, outer.cy + extraHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  for (const auto& container : containers_) container->DpiChanged(dpi);
+}
+
 void Window::AddToTabOrder(int tabIndex, HWND hwnd) {
   const auto place =
       std::upper_bound(tabOrder_.begin(), tabOrder_.end(), tabIndex,
@@ -191,15 +226,14 @@ void Window::AddToTabOrder(int tabIndex, HWND hwnd) {
 HWND Window::FirstTabStop() const { return GetNextDlgTabItem(hwnd_.get(), nullptr, FALSE); }
 
 tk::Label& Window::AddLabel(const LabelSettings& settings) {
-  labels_.push_back(std::make_unique<Label>(services_, hwnd_.get(), settings, gdiFont_.get()));
+  labels_.push_back(std::make_unique<Label>(scale_, hwnd_.get(), settings, gdiFont_.get()));
   AddToTabOrder(settings.tabIndex, labels_.back()->Native());
   return *labels_.back();
 }
 
 tk::Button& Window::AddButton(const ButtonSettings& settings) {
   const int id = kFirstButtonId + static_cast<int>(buttons_.size());
-  buttons_.push_back(
-      std::make_unique<Button>(services_, hwnd_.get(), settings, id, gdiFont_.get()));
+  buttons_.push_back(std::make_unique<Button>(scale_, hwnd_.get(), settings, id, gdiFont_.get()));
   AddToTabOrder(settings.tabIndex, buttons_.back()->Native());
   return *buttons_.back();
 }

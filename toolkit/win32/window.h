@@ -7,6 +7,7 @@
 
 #include "toolkit/win32/container.h"
 #include "toolkit/win32/controls.h"
+#include "toolkit/win32/dpi.h"
 #include "toolkit/win32/handles.h"
 #include "toolkit/win32/message_routing.h"
 #include "toolkit/window.h"
@@ -56,6 +57,10 @@ class Window final : public tk::Window {
   LRESULT OnNextControl(const Message& m);
   LRESULT OnActivate(const Message& m);
   LRESULT OnClose(const Message& m);
+  LRESULT OnDpiChanged(const Message& m);
+  // Fonts, sizes and places at another DPI, the window's top left kept.
+  void Rescale(UINT dpi, POINT topLeft);
+  SIZE OuterSize() const;
   void AddToTabOrder(int tabIndex, HWND hwnd);
   HWND FirstTabStop() const;
   Button* ButtonWithId(int id) const;
@@ -67,6 +72,8 @@ class Window final : public tk::Window {
   float clientWidth_;
   float clientHeight_;
   bool centred_;
+  // Twips per pixel at the window's DPI; its controls read it too.
+  DpiScale scale_;
   FontRef font_;
   UniqueFont gdiFont_;
   UniqueWindow hwnd_;
