@@ -5,8 +5,35 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench/bench_case.h"
+
+namespace tolvane::bench {
+
+namespace {
+
+using CaseList = std::vector<BenchCase> (*)();
+
+// Filled during static initialisation, before main reads it.
+std::vector<CaseList>& CaseFiles() {
+  static std::vector<CaseList> files;
+  return files;
+}
+
+}  // namespace
+
+CaseFile::CaseFile(CaseList cases) { CaseFiles().push_back(cases); }
+
+std::vector<BenchCase> ProgramCases() {
+  std::vector<BenchCase> all;
+  for (const CaseList file : CaseFiles()) {
+    for (BenchCase& c : file()) all.push_back(std::move(c));
+  }
+  return all;
+}
+
+}  // namespace tolvane::bench
 
 namespace {
 
@@ -37,14 +64,23 @@ int CountInstructions(std::string_view name, std::uint64_t steps) {
 }  // namespace
 
 // Google Benchmark's usual command line, or `--count NAME STEPS` for the
-// instruction counts, or `--list` for the case names.
+// instruction counts, `--list` for the case names with the steps each wants
+// counted (0: the program's default), `--goals` for "case<TAB>against<TAB>limit".
 int main(int argc, char** argv) {
   const auto environment = tolvane::bench::MakeProgramEnvironment();
   if (argc == 4 && std::string_view(argv[1]) == "--count") {
     return CountInstructions(argv[2], std::stoull(argv[3]));
   }
   if (argc == 2 && std::string_view(argv[1]) == "--list") {
-    for (const BenchCase& c : ProgramCases()) std::cout << c.Name() << '\n';
+    for (const BenchCase& c : ProgramCases()) std::cout << c.Name() << '\t' << c.countSteps << '\n';
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--goals") {
+    for (const BenchCase& c : ProgramCases()) {
+      for (const auto& goal : c.goals) {
+        std::cout << c.row << '/' << c.title << '\t' << goal.against << '\t' << goal.atMost << '\n';
+      }
+    }
     return 0;
   }
   benchmark::Initialize(&argc, argv);

@@ -80,12 +80,18 @@ std::string SixCharacterEntry() { return "-32768"; }
 
 std::unique_ptr<ProgramEnvironment> MakeProgramEnvironment() { return nullptr; }
 
-std::vector<BenchCase> ProgramCases() {
-  return {
+namespace {
+
+// Two number-to-text conversions and one parse are the least a step does.
+constexpr double kKeyStepInstructions = 600;
+
+const CaseFile kCases([] {
+  return std::vector<BenchCase>{
       MakeCase<SpinnerFixture>(kRow, "Down key step", "ours", "Down then Up key into txtValue",
                                [](SpinnerFixture& f, std::uint64_t i) {
                                  f.window->PressKey(Forward(i) ? tk::key::Down : tk::key::Up);
-                               }),
+                               })
+          .WithGoal("", kKeyStepInstructions),
       MakeCase<BareFixture>(kRow, "Down key step", "floor",
                             "bare scroll bar SetValue + text box SetText",
                             [](BareFixture& f, std::uint64_t i) {
@@ -168,6 +174,8 @@ std::vector<BenchCase> ProgramCases() {
             benchmark::DoNotOptimize(std::nearbyint(std::strtod(entry.c_str(), nullptr)));
           }),
   };
-}
+});
+
+}  // namespace
 
 }  // namespace tolvane::bench

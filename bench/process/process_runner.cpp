@@ -91,6 +91,13 @@ int main(int argc, char** argv) {
   out << "{\n  \"benchmarks\": [\n"
       << Entry("ours", BaseName(ours) + ", Form1", ourRuns) << ",\n"
       << Entry("peer", BaseName(peer) + ": QSpinBox, two QLabels, a QPushButton", peerRuns)
-      << "\n  ]\n}\n";
+      << "\n  ],\n"
+      // Instructions (bench/run.sh counts them) where counted, else time.
+      << "  \"goals\": [\n"
+      << "    {\"case\": \"process/start to first paint and exit\", \"against\": \"peer\", "
+         "\"at_most\": 1.03},\n"
+      << "    {\"case\": \"process/start to first paint and exit\", \"against\": \"peer\", "
+         "\"at_most\": 1.0, \"peak_rss_mb\": true}\n"
+      << "  ]\n}\n";
   return out ? 0 : 1;
 }

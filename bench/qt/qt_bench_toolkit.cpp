@@ -58,6 +58,20 @@ void Click(QWidget& widget, QPoint at) {
   QTest::mouseRelease(&widget, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+void PacedClick(QWidget& widget, QPoint at) {
+  QTest::mousePress(&widget, Qt::LeftButton, Qt::NoModifier, at);
+  QCoreApplication::processEvents();
+  QTest::mouseRelease(&widget, Qt::LeftButton, Qt::NoModifier, at);
+  QCoreApplication::processEvents();
+}
+
+QRect Pixels(float left, float top, float width, float height) {
+  const tk::Toolkit& kit = QtBenchToolkit();
+  const float x = kit.TwipsPerPixelX();
+  const float y = kit.TwipsPerPixelY();
+  return QRect(qRound(left / x), qRound(top / y), qRound(width / x), qRound(height / y));
+}
+
 QPoint ScrollArrow(const QScrollBar& bar, bool top) { return tk::qt::ArrowCentre(bar, top); }
 
 QPoint SpinArrow(const QSpinBox& spin, bool up) {

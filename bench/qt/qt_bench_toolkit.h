@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 
 #include "toolkit/qt/toolkit.h"
 
@@ -20,6 +21,11 @@ void ShowActive(QWidget& window);
 void Settle();
 // A left click at a point of a widget, delivered to it as QTest does.
 void Click(QWidget& widget, QPoint at);
+// The click a person makes: press, whatever is queued (the repaint the
+// press asks for), release, whatever is queued.
+void PacedClick(QWidget& widget, QPoint at);
+// Twips to pixels on the primary screen.
+QRect Pixels(float left, float top, float width, float height);
 // Where the arrows of a scroll bar and of a spin box are.
 QPoint ScrollArrow(const QScrollBar& bar, bool top);
 QPoint SpinArrow(const QSpinBox& spin, bool up);

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -11,6 +12,9 @@
 #include "bench/qt/qt_bench_toolkit.h"
 #include "spinner/tolvane.h"
 #include "toolkit/qt/native.h"
+
+// One spinner in Form1's window against the Qt widgets a person would
+// otherwise use, each action alone and followed by its repaint.
 
 namespace tolvane::bench {
 
@@ -31,12 +35,11 @@ void DrainNowAndThen(std::uint64_t i) {
   if (i % kDrainEvery == kDrainEvery - 1) QCoreApplication::processEvents();
 }
 
-QRect Pixels(const tk::Rect& twips) {
-  const tk::Toolkit& kit = QtBenchToolkit();
-  return QRect(qRound(twips.left / kit.TwipsPerPixelX()), qRound(twips.top / kit.TwipsPerPixelY()),
-               qRound(twips.width / kit.TwipsPerPixelX()),
-               qRound(twips.height / kit.TwipsPerPixelY()));
+QRect SpinnerPlace() {
+  return Pixels(kSpinnerTwips.left, kSpinnerTwips.top, kSpinnerTwips.width, kSpinnerTwips.height);
 }
+
+QSize WindowSize() { return Pixels(0, 0, kWindowWidthTwips, kWindowHeightTwips).size(); }
 
 // Form1's size, with our spinner loaded from the demonstration set, focus
 // in its text box.
@@ -67,8 +70,8 @@ struct PeerWindow {
   Widget& widget = *new Widget(&window);  // owned by Qt's parent tree
 
   explicit PeerWindow() {
-    window.resize(Pixels({0, 0, kWindowWidthTwips, kWindowHeightTwips}).size());
-    widget.setGeometry(Pixels(kSpinnerTwips));
+    window.resize(WindowSize());
+    widget.setGeometry(SpinnerPlace());
     ShowActive(window);
     widget.setFocus();
     Settle();
@@ -83,34 +86,79 @@ struct SpinBoxWindow : PeerWindow<QSpinBox> {
   }
 };
 
+// The text ours holds, the caret where ours has it: a typed 7 makes "7100"
+// and its backspace "100" on both sides.
 struct LineEditWindow : PeerWindow<QLineEdit> {
   LineEditWindow() {
+    widget.setFrame(false);
     widget.setText("100");
-    widget.selectAll();
+    widget.setCursorPosition(0);
     Settle();
   }
 };
 
-// The least any spinner built from these two widgets must do for a step.
+// The least any spinner built from these two widgets must do for a step:
+// a frameless line edit, as ours, beside a plain scroll bar.
 struct FloorWindow {
   QWidget window;
   QLineEdit& text = *new QLineEdit(&window);                 // owned by Qt's parent tree
   QScrollBar& bar = *new QScrollBar(Qt::Vertical, &window);  // owned by Qt's parent tree
 
   FloorWindow() {
-    window.resize(Pixels({0, 0, kWindowWidthTwips, kWindowHeightTwips}).size());
-    const QRect place = Pixels(kSpinnerTwips);
+    window.resize(WindowSize());
+    const QRect place = SpinnerPlace();
+    text.setFrame(false);
     text.setGeometry(place.adjusted(0, 0, -16, 0));
     bar.setGeometry(place.right() - 15, place.top(), 16, place.height());
     bar.setRange(0, 32767);
     ShowActive(window);
+    text.setFocus();
     Step(0);
     Settle();
   }
-  void Step(std::uint64_t i) {
-    const int v = Forward(i) ? 101 : 100;
+  void Step(std::uint64_t i) { Show(Forward(i) ? 101 : 100); }
+  void Show(int v) {
     bar.setValue(v);
     text.setText(QString::number(v));
+  }
+};
+
+// The floor reached by a key: the line edit's own handler steps on Up and
+// Down, so the key's delivery is paid as ours pays it.
+class KeyedLineEdit final : public QLineEdit {
+ public:
+  KeyedLineEdit(QWidget& parent, QScrollBar& bar) : QLineEdit(&parent), bar_(bar) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const int by = event->key() == Qt::Key_Down ? 1 : event->key() == Qt::Key_Up ? -1 : 0;
+    if (by == 0) return QLineEdit::keyPressEvent(event);
+    const int v = bar_.value() + by;
+    bar_.setValue(v);
+    setText(QString::number(v));
+  }
+
+ private:
+  QScrollBar& bar_;
+};
+
+struct KeyedFloorWindow {
+  QWidget window;
+  QScrollBar& bar = *new QScrollBar(Qt::Vertical, &window);  // owned by Qt's parent tree
+  KeyedLineEdit& text = *new KeyedLineEdit(window, bar);     // owned by Qt's parent tree
+
+  KeyedFloorWindow() {
+    window.resize(WindowSize());
+    const QRect place = SpinnerPlace();
+    text.setFrame(false);
+    text.setGeometry(place.adjusted(0, 0, -16, 0));
+    bar.setGeometry(place.right() - 15, place.top(), 16, place.height());
+    bar.setRange(0, 32767);
+    bar.setValue(100);
+    text.setText("100");
+    ShowActive(window);
+    text.setFocus();
+    Settle();
   }
 };
 
@@ -119,6 +167,9 @@ void OurKey(TolvaneWindow& f, std::uint64_t i) {
 }
 void SpinBoxKey(SpinBoxWindow& f, std::uint64_t i) {
   QTest::keyClick(&f.widget, Forward(i) ? Qt::Key_Up : Qt::Key_Down);
+}
+void KeyedFloorKey(KeyedFloorWindow& f, std::uint64_t i) {
+  QTest::keyClick(&f.text, Forward(i) ? Qt::Key_Down : Qt::Key_Up);
 }
 void OurDigit(TolvaneWindow& f, std::uint64_t i) {
   QTest::keyClick(&f.Text(), Forward(i) ? Qt::Key_7 : Qt::Key_Backspace);
@@ -131,6 +182,18 @@ void OurArrow(TolvaneWindow& f, std::uint64_t i) {
 }
 void SpinBoxArrow(SpinBoxWindow& f, std::uint64_t i) {
   Click(f.widget, SpinArrow(f.widget, Forward(i)));
+}
+void FloorStep(FloorWindow& f, std::uint64_t i) { f.Step(i); }
+void FloorArrow(FloorWindow& f, std::uint64_t i) { Click(f.bar, ScrollArrow(f.bar, !Forward(i))); }
+
+void OurPacedArrow(TolvaneWindow& f, std::uint64_t i) {
+  PacedClick(f.Bar(), ScrollArrow(f.Bar(), !Forward(i)));
+}
+void SpinBoxPacedArrow(SpinBoxWindow& f, std::uint64_t i) {
+  PacedClick(f.widget, SpinArrow(f.widget, Forward(i)));
+}
+void FloorPacedArrow(FloorWindow& f, std::uint64_t i) {
+  PacedClick(f.bar, ScrollArrow(f.bar, !Forward(i)));
 }
 
 // Each action twice: alone (events drained now and then), and followed by
@@ -146,37 +209,56 @@ void Repainted(Fixture& f, std::uint64_t i) {
   QCoreApplication::processEvents();
 }
 
-void FloorStep(FloorWindow& f, std::uint64_t i) { f.Step(i); }
-void FloorArrow(FloorWindow& f, std::uint64_t i) { Click(f.bar, ScrollArrow(f.bar, !Forward(i))); }
+struct Goals {
+  std::vector<Goal> alone;
+  std::vector<Goal> repainted;
+};
 
 template <class Fixture, void (*Act)(Fixture&, std::uint64_t)>
 void AddBoth(std::vector<BenchCase>& cases, const std::string& title, const std::string& subject,
-             const std::string& label) {
+             const std::string& label, const Goals& goals = {}) {
   cases.push_back(MakeCase<Fixture>(kRow, title, subject, label, Alone<Fixture, Act>));
+  cases.back().goals = goals.alone;
   cases.push_back(
       MakeCase<Fixture>(kRow, title + " + repaint", subject, label, Repainted<Fixture, Act>));
+  cases.back().goals = goals.repainted;
 }
 
-}  // namespace
-
-std::vector<BenchCase> ProgramCases() {
+const CaseFile kCases([] {
   std::vector<BenchCase> cases;
-  AddBoth<TolvaneWindow, OurKey>(cases, "Down key step", "ours",
-                                 "QTest Down then Up into txtValue");
+  AddBoth<TolvaneWindow, OurKey>(cases, "Down key step", "ours", "QTest Down then Up into txtValue",
+                                 {{{"peer", 0.5}, {"keyed floor", 0.6}}, {{"peer", 0.6}}});
   AddBoth<SpinBoxWindow, SpinBoxKey>(cases, "Down key step", "peer",
                                      "QSpinBox 0..32767, QTest Up then Down");
+  AddBoth<KeyedFloorWindow, KeyedFloorKey>(
+      cases, "Down key step", "keyed floor",
+      "QTest Down then Up into a frameless QLineEdit: setValue + setText");
   AddBoth<FloorWindow, FloorStep>(cases, "Down key step", "floor",
-                                  "QScrollBar::setValue + QLineEdit::setText");
+                                  "QScrollBar::setValue + frameless QLineEdit::setText");
   AddBoth<TolvaneWindow, OurDigit>(cases, "typed digit", "ours",
-                                   "QTest 7 then Backspace into txtValue");
+                                   "QTest 7 then Backspace into txtValue: 7100, 100");
   AddBoth<LineEditWindow, LineEditDigit>(cases, "typed digit", "peer",
-                                         "plain QLineEdit, QTest 7 then Backspace");
+                                         "frameless QLineEdit, QTest 7 then Backspace: 7100, 100");
+  cases.push_back(MakeCase<TolvaneWindow>(kRow, "arrow click, paced", "ours",
+                                          "press, paint, release, paint on scrValue's arrows",
+                                          OurPacedArrow)
+                      .WithGoal("peer", 0.8));
+  cases.push_back(MakeCase<SpinBoxWindow>(kRow, "arrow click, paced", "peer",
+                                          "press, paint, release, paint on QSpinBox's arrows",
+                                          SpinBoxPacedArrow));
+  cases.push_back(MakeCase<FloorWindow>(kRow, "arrow click, paced", "floor",
+                                        "press, paint, release, paint on a QScrollBar's arrows",
+                                        FloorPacedArrow));
+  // Unpaced, QScrollBar paints at once where QSpinBox only asks to: kept
+  // to show what the press itself costs.
   AddBoth<TolvaneWindow, OurArrow>(cases, "arrow click", "ours",
                                    "bottom then top arrow of scrValue");
   AddBoth<SpinBoxWindow, SpinBoxArrow>(cases, "arrow click", "peer", "QSpinBox up then down arrow");
   AddBoth<FloorWindow, FloorArrow>(cases, "arrow click", "floor",
                                    "bottom then top arrow of a plain QScrollBar");
   return cases;
-}
+});
+
+}  // namespace
 
 }  // namespace tolvane::bench

@@ -12,9 +12,10 @@
 
 // Prints the benchmark table: each case beside its peers with the time
 // ratio and callgrind's instruction counts, then the goals.
-//   bench_report [--counts FILE] RESULTS.json...
+//   bench_report [--counts FILE] [--goals FILE] RESULTS.json...
 // Results are Google Benchmark JSON (medians if repeated) or the same shape
-// from the process and Win32 runners; counts are "name<TAB>instructions".
+// from the process and Win32 runners; counts are "name<TAB>instructions",
+// goals "row/title<TAB>against<TAB>limit".
 
 namespace {
 
@@ -61,7 +62,19 @@ double ToNanoseconds(double value, const std::string& unit) {
   return value;
 }
 
-void ReadResults(const std::string& path, Table& table) {
+// What ours should reach: a ratio against another subject of its case, at
+// most an instruction count on its own (against empty), or at most so many
+// MB of peak RSS above the other subject.
+struct GoalSpec {
+  CaseKey key;
+  std::string against;
+  double atMost = NAN;
+  bool rss = false;
+};
+
+void ReadJsonGoals(const nlohmann::json& doc, std::vector<GoalSpec>& goals);
+
+void ReadResults(const std::string& path, Table& table, std::vector<GoalSpec>& goals) {
   std::ifstream in(path);
   if (!in) {
     std::cerr << "bench_report: cannot read " << path << '\n';
@@ -82,6 +95,7 @@ void ReadResults(const std::string& path, Table& table) {
     m.ns = ToNanoseconds(b.value("real_time", NAN), b.value("time_unit", "ns"));
     if (b.contains("peak_rss_kb")) m.peakRssKb = b["peak_rss_kb"].get<double>();
   }
+  ReadJsonGoals(doc, goals);
 }
 
 void ReadCounts(const std::string& path, Table& table) {
@@ -141,23 +155,90 @@ std::string PadLeft(const std::string& s, std::size_t width) {
   return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
 }
 
-void PrintTable(const Table& table) {
-  const std::vector<std::string> head = {
-      "row",        "case",    "ours",   "against",  "ours time", "its time",
-      "time ratio", "ours Ir", "its Ir", "Ir ratio", ""};
+struct Verdict {
+  std::string text;  // "Ir <= 0.50"
+  std::string seen;  // "Ir 0.47, time 0.61"
+  std::optional<bool> met;
+};
+
+std::string Fixed(double v, const char* format) {
+  char out[48];
+  std::snprintf(out, sizeof out, format, v);
+  return out;
+}
+
+// Judged on instructions where callgrind counted both (they repeat from
+// run to run), else on time; both ratios are shown.
+Verdict Judge(const Table& t, const GoalSpec& g) {
+  const Measure* o = t.Find(g.key.row, g.key.title, "ours");
+  if (g.against.empty()) {
+    Verdict v{"Ir < " + Count(g.atMost), "", std::nullopt};
+    if (o && !std::isnan(o->instructions)) {
+      v.seen = "Ir " + Count(o->instructions);
+      v.met = o->instructions < g.atMost;
+    }
+    return v;
+  }
+  const Measure* p = t.Find(g.key.row, g.key.title, g.against);
+  if (g.rss) {
+    Verdict v{"peak RSS <= " + Fixed(g.atMost, "%+.1f MB"), "", std::nullopt};
+    if (o && p && !std::isnan(o->peakRssKb) && !std::isnan(p->peakRssKb)) {
+      const double mb = (o->peakRssKb - p->peakRssKb) / 1024;
+      v.seen = Fixed(mb, "%+.2f MB");
+      v.met = mb <= g.atMost;
+    }
+    return v;
+  }
+  Verdict v{"<= " + Fixed(g.atMost, "%.2f"), "", std::nullopt};
+  if (!o || !p) return v;
+  const bool counted =
+      !std::isnan(o->instructions) && !std::isnan(p->instructions) && p->instructions != 0;
+  const bool timed = !std::isnan(o->ns) && !std::isnan(p->ns) && p->ns != 0;
+  if (counted) {
+    v.text = "Ir " + v.text;
+    v.seen = Fixed(o->instructions / p->instructions, "Ir %.2f");
+    if (timed) v.seen += Fixed(o->ns / p->ns, ", time %.2f");
+    v.met = o->instructions / p->instructions <= g.atMost;
+  } else if (timed) {
+    v.text = "time " + v.text;
+    v.seen = Fixed(o->ns / p->ns, "time %.2f");
+    v.met = o->ns / p->ns <= g.atMost;
+  }
+  return v;
+}
+
+const char* Outcome(const Verdict& v) { return !v.met ? "no data" : *v.met ? "met" : "NOT met"; }
+
+void PrintTable(const Table& table, const std::vector<GoalSpec>& goals) {
+  const std::vector<std::string> head = {"row",       "case",     "ours",       "against",
+                                         "ours time", "its time", "time ratio", "ours Ir",
+                                         "its Ir",    "Ir ratio", "goal",       ""};
   std::vector<std::vector<std::string>> lines;
   for (const CaseKey& key : table.order) {
     const auto& subjects = table.cases.at(key);
     const auto ours = subjects.find("ours");
     if (ours == subjects.end()) continue;
-    for (const char* subject : {"peer", "floor"}) {
-      const auto against = subjects.find(subject);
-      if (against == subjects.end()) continue;
-      const Measure& m = against->second;
+    // The peer first, then floors and the rest by name.
+    std::vector<std::string> against;
+    if (subjects.count("peer")) against.push_back("peer");
+    for (const auto& [subject, m] : subjects) {
+      if (subject != "ours" && subject != "peer") against.push_back(subject);
+    }
+    bool first = true;
+    for (const std::string& subject : against) {
+      const Measure& m = subjects.at(subject);
       const Measure& o = ours->second;
-      lines.push_back({key.row, key.title, o.label, std::string(subject) + ": " + m.label,
-                       Time(o.ns), Time(m.ns), Ratio(o.ns, m.ns), Count(o.instructions),
-                       Count(m.instructions), Ratio(o.instructions, m.instructions), Rss(o, m)});
+      std::string goal;
+      for (const GoalSpec& g : goals) {
+        if (g.key.row != key.row || g.key.title != key.title) continue;
+        if (g.against != subject && !(g.against.empty() && first)) continue;
+        const Verdict v = Judge(table, g);
+        goal += (goal.empty() ? "" : "; ") + v.text + ": " + Outcome(v);
+      }
+      first = false;
+      lines.push_back({key.row, key.title, o.label, subject + ": " + m.label, Time(o.ns),
+                       Time(m.ns), Ratio(o.ns, m.ns), Count(o.instructions), Count(m.instructions),
+                       Ratio(o.instructions, m.instructions), goal, Rss(o, m)});
     }
   }
   std::vector<std::size_t> width(head.size(), 0);
@@ -179,70 +260,48 @@ void PrintTable(const Table& table) {
   for (const auto& line : lines) print(line);
 }
 
-struct Goal {
-  std::string text;
-  std::optional<bool> met;  // empty: no data
-  std::string seen;
-};
-
-std::optional<double> Ratio(const Table& t, const std::string& row, const std::string& title,
-                            const std::string& against, bool instructions = false) {
-  const Measure* o = t.Find(row, title, "ours");
-  const Measure* p = t.Find(row, title, against);
-  if (!o || !p) return std::nullopt;
-  const double a = instructions ? o->instructions : o->ns;
-  const double b = instructions ? p->instructions : p->ns;
-  if (std::isnan(a) || std::isnan(b) || b == 0) return std::nullopt;
-  return a / b;
-}
-
-// Judged on instructions where callgrind counted both (they repeat from
-// run to run), else on time; both ratios are shown.
-Goal AtMost(std::string text, const Table& t, const std::string& row, const std::string& title,
-            const std::string& against, double limit) {
-  const std::optional<double> time = Ratio(t, row, title, against);
-  const std::optional<double> count = Ratio(t, row, title, against, true);
-  if (!time && !count) return {std::move(text), std::nullopt, ""};
-  char seen[64];
-  if (time && count) {
-    std::snprintf(seen, sizeof seen, "Ir %.2f, time %.2f", *count, *time);
-  } else {
-    std::snprintf(seen, sizeof seen, "time %.2f", *time);
-  }
-  return {std::move(text), (count ? *count : *time) <= limit, seen};
-}
-
-void PrintGoals(const Table& t) {
-  std::vector<Goal> goals;
-  const Measure* key = t.Find("headless", "Down key step", "ours");
-  if (key && !std::isnan(key->instructions)) {
-    goals.push_back({"headless: a Down key step under 2,000 instructions", key->instructions < 2000,
-                     "Ir " + Count(key->instructions)});
-  } else {
-    goals.push_back({"headless: a Down key step under 2,000 instructions", std::nullopt, ""});
-  }
-  goals.push_back(AtMost("qt: Down key step against QSpinBox, ratio <= 1.0", t, "qt",
-                         "Down key step", "peer", 1.0));
-  goals.push_back(AtMost("qt: Down key step against the floor, ratio <= 2.0", t, "qt",
-                         "Down key step", "floor", 2.0));
-  goals.push_back(AtMost("win32: Down key against the up-down control, ratio <= 1.0", t, "win32",
-                         "Down key step", "peer", 1.0));
-  goals.push_back(AtMost("process: start to first paint and exit, ratio <= 1.05", t, "process",
-                         "start to first paint and exit", "peer", 1.05));
-  const Measure* po = t.Find("process", "start to first paint and exit", "ours");
-  const Measure* pp = t.Find("process", "start to first paint and exit", "peer");
-  if (po && pp && !std::isnan(po->peakRssKb) && !std::isnan(pp->peakRssKb)) {
-    const double mb = (po->peakRssKb - pp->peakRssKb) / 1024;
-    char out[32];
-    std::snprintf(out, sizeof out, "%+.2f MB", mb);
-    goals.push_back({"process: peak RSS at most 1 MB above the peer", mb <= 1.0, out});
-  } else {
-    goals.push_back({"process: peak RSS at most 1 MB above the peer", std::nullopt, ""});
-  }
+void PrintGoals(const Table& t, const std::vector<GoalSpec>& goals) {
   std::cout << "\nGoals (reported, not enforced):\n";
-  for (const Goal& g : goals) {
-    const char* verdict = !g.met ? "no data" : *g.met ? "met" : "NOT met";
-    std::cout << "  " << Pad(g.text, 60) << Pad(g.seen, 24) << verdict << '\n';
+  for (const GoalSpec& g : goals) {
+    const Verdict v = Judge(t, g);
+    const std::string what = g.key.row + ": " + g.key.title +
+                             (g.against.empty() ? "" : " against " + g.against) + ", " + v.text;
+    std::cout << "  " << Pad(what, 84) << Pad(v.seen, 24) << Outcome(v) << '\n';
+  }
+}
+
+CaseKey KeyOf(const std::string& rowAndTitle) {
+  const auto slash = rowAndTitle.find('/');
+  return {rowAndTitle.substr(0, slash), rowAndTitle.substr(slash + 1)};
+}
+
+// Lines of "row/title<TAB>against<TAB>limit", from the programs' --goals.
+void ReadGoals(const std::string& path, std::vector<GoalSpec>& goals) {
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string name;
+    std::string against;
+    std::string limit;
+    if (!std::getline(fields, name, '\t') || !std::getline(fields, against, '\t') ||
+        !std::getline(fields, limit) || name.find('/') == std::string::npos) {
+      continue;
+    }
+    goals.push_back({KeyOf(name), against, std::stod(limit)});
+  }
+}
+
+// The process and Win32 runners name their goals in their results:
+// "goals": [{"case": "row/title", "against": "peer", "at_most": 1.0,
+//            "peak_rss_mb": true}].
+void ReadJsonGoals(const nlohmann::json& doc, std::vector<GoalSpec>& goals) {
+  if (!doc.contains("goals")) return;
+  for (const auto& g : doc["goals"]) {
+    const std::string name = g.value("case", "");
+    if (name.find('/') == std::string::npos) continue;
+    goals.push_back({KeyOf(name), g.value("against", ""), g.value("at_most", NAN),
+                     g.value("peak_rss_mb", false)});
   }
 }
 
@@ -250,19 +309,25 @@ void PrintGoals(const Table& t) {
 
 int main(int argc, char** argv) {
   Table table;
+  std::vector<GoalSpec> goals;
+  std::vector<std::string> counts;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--counts" && i + 1 < argc) {
-      ReadCounts(argv[++i], table);
+      counts.push_back(argv[++i]);
+    } else if (arg == "--goals" && i + 1 < argc) {
+      ReadGoals(argv[++i], goals);
     } else {
-      ReadResults(arg, table);
+      ReadResults(arg, table, goals);
     }
   }
+  // After the results, so that rows keep the order the programs gave them.
+  for (const std::string& path : counts) ReadCounts(path, table);
   if (table.order.empty()) {
     std::cerr << "bench_report: no results\n";
     return 1;
   }
-  PrintTable(table);
-  PrintGoals(table);
+  PrintTable(table, goals);
+  PrintGoals(table, goals);
   return 0;
 }

@@ -2,6 +2,7 @@
 # Cross-builds the Win32 row with mingw-w64 and runs it under Wine on a
 # virtual X screen (the Wine settings of scripts/wine-env.sh).
 #   bench/win32/run.sh BUILD_DIR OUT.json
+# JOBS compile jobs (default: the number of processors), as in the Makefile.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=scripts/wine-env.sh
@@ -12,7 +13,7 @@ out=${2:?output file}
 if [[ -z ${TOLVANE_ON_XVFB:-} ]]; then
   cmake -S "$here" -B "$build" --toolchain "$repo_root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build" -j "$(nproc)" >/dev/null
+  cmake --build "$build" -j "${JOBS:-$(nproc)}" >/dev/null
   run_on_xvfb "$0" "$build" "$out"
   exit $?
 fi

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/demo_set.h"
 #include "spinner/tolvane.h"
 #include "toolkit/property_bag.h"
 #include "toolkit/win32/scroll_bar.h"
@@ -19,16 +20,17 @@
 
 // The Win32 row of the benchmark table: a Down key through our subclassed
 // edit against VK_UP into an EDIT with an up-down buddy, and the floor
-// SetScrollInfo + SetWindowTextW. Keys are real input (SendInput), pumped
-// until their key-up is delivered. Writes medians in Google Benchmark's
-// JSON shape.
+// SetScrollInfo + SetWindowTextW with the messages they leave. Keys are real
+// input (SendInput), pumped until their key-up is delivered. The three take
+// turns, one repetition each, so that all see the same Wine. Writes medians
+// in Google Benchmark's JSON shape.
 //   tolvane_bench_win32 OUT.json [SECONDS_PER_REPETITION]
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kRepetitions = 5;
-constexpr int kWarmUpSteps = 20;
+constexpr int kRepetitions = 9;
+constexpr int kWarmUpSteps = 8;
 // Form1's client area and the spinner's place on it, in twips.
 constexpr float kWindowWidthTwips = 3480;
 constexpr float kWindowHeightTwips = 2115;
@@ -70,13 +72,17 @@ void Dispatch(MSG& msg) {
   DispatchMessageW(&msg);
 }
 
-void Activate(HWND window, HWND focus) {
+void PumpAll() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) Dispatch(msg);
+}
+
+void ActivateWindow(HWND window, HWND focus) {
   ShowWindow(window, SW_SHOW);
   SetForegroundWindow(window);
   SetActiveWindow(window);
   SetFocus(focus);
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) Dispatch(msg);
+  PumpAll();
 }
 
 int Pixels(float twips) { return static_cast<int>(twips / 15.0f + 0.5f); }
@@ -84,10 +90,12 @@ int Pixels(float twips) { return static_cast<int>(twips / 15.0f + 0.5f); }
 class Loop {
  public:
   virtual ~Loop() = default;
+  // Brings its window to the front with focus where its keys go.
+  virtual void Activate() = 0;
   virtual void Step(std::uint64_t i) = 0;
 };
 
-// Form1's size with our spinner loaded at the demonstration's bounds.
+// Form1's size with our spinner loaded from the demonstration set.
 class OurSpinner final : public Loop {
  public:
   explicit OurSpinner(tk::win32::Toolkit& kit)
@@ -95,12 +103,15 @@ class OurSpinner final : public Loop {
         window_(kit.NewWindow({"Bench", kWindowWidthTwips, kWindowHeightTwips, true})),
         host_(window_->AddContainer({kSpinnerTwips, 0})),
         spinner_(std::make_unique<tolvane::Tolvane>(host_)) {
-    tk::MemoryPropertyBag stored;
+    tk::MemoryPropertyBag stored = tolvane::bench::DemoSet();
     host_.LoadProperties(stored);
     window_->Show();
     spinner_->Value(100);
     edit_ = dynamic_cast<const tk::win32::TextBox&>(spinner_->TextBoxChild()).Native();
-    Activate(dynamic_cast<tk::win32::Window&>(*window_).Native(), edit_);
+    Activate();
+  }
+  void Activate() override {
+    ActivateWindow(dynamic_cast<tk::win32::Window&>(*window_).Native(), edit_);
     kit_.PumpMessages();
   }
   ~OurSpinner() override {
@@ -160,8 +171,9 @@ class UpDownPeer final : public Loop {
     SendMessageW(upDown_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit_), 0);
     SendMessageW(upDown_, UDM_SETRANGE32, 0, 32767);
     SendMessageW(upDown_, UDM_SETPOS32, 0, 100);
-    Activate(window_, edit_);
+    Activate();
   }
+  void Activate() override { ActivateWindow(window_, edit_); }
   ~UpDownPeer() override { DestroyWindow(window_); }
   void Step(std::uint64_t i) override {
     const WORD vk = Forward(i) ? VK_UP : VK_DOWN;
@@ -184,14 +196,17 @@ class Floor final : public Loop {
     bar_ = Child(window_, L"SCROLLBAR", SBS_VERT, kScrollId, width - 16, 16);
     SCROLLINFO range{sizeof range, SIF_RANGE | SIF_POS, 0, 32767, 0, 100, 0};
     SetScrollInfo(bar_, SB_CTL, &range, TRUE);
-    Activate(window_, edit_);
+    Activate();
   }
+  void Activate() override { ActivateWindow(window_, edit_); }
   ~Floor() override { DestroyWindow(window_); }
   void Step(std::uint64_t i) override {
     const int v = Forward(i) ? 101 : 100;
     SCROLLINFO pos{sizeof pos, SIF_POS, 0, 0, 0, v, 0};
     SetScrollInfo(bar_, SB_CTL, &pos, TRUE);
     SetWindowTextW(edit_, std::to_wstring(v).c_str());
+    // The repaints they leave, as the keyed loops pay theirs.
+    PumpAll();
   }
 
  private:
@@ -206,26 +221,25 @@ struct Case {
   std::function<std::unique_ptr<Loop>()> make;
 };
 
-// Median over repetitions of the time per step, each repetition running
-// whole steps for at least the given time.
-double NanosecondsPerStep(Loop& loop, double seconds) {
-  std::uint64_t i = 0;
-  for (; i < kWarmUpSteps; ++i) loop.Step(i);
-  std::vector<double> perStep;
-  for (int r = 0; r < kRepetitions; ++r) {
-    const auto start = Clock::now();
-    std::uint64_t steps = 0;
-    std::chrono::duration<double> spent{};
-    do {
-      loop.Step(i++);
-      ++steps;
-      spent = Clock::now() - start;
-    } while (spent.count() < seconds || (steps & 1) != 0);
-    perStep.push_back(std::chrono::duration<double, std::nano>(spent).count() /
-                      static_cast<double>(steps));
-  }
-  std::sort(perStep.begin(), perStep.end());
-  return perStep[perStep.size() / 2];
+// The time per step of one repetition: whole steps for at least the given
+// time, after a few to warm up.
+double NanosecondsPerStep(Loop& loop, std::uint64_t& i, double seconds) {
+  loop.Activate();
+  for (int w = 0; w < kWarmUpSteps; ++w) loop.Step(i++);
+  const auto start = Clock::now();
+  std::uint64_t steps = 0;
+  std::chrono::duration<double> spent{};
+  do {
+    loop.Step(i++);
+    ++steps;
+    spent = Clock::now() - start;
+  } while (spent.count() < seconds || (steps & 1) != 0);
+  return std::chrono::duration<double, std::nano>(spent).count() / static_cast<double>(steps);
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }
 
 }  // namespace
@@ -245,20 +259,33 @@ int main(int argc, char** argv) {
        [&] { return std::make_unique<OurSpinner>(kit); }},
       {"peer", "EDIT + msctls_updown32 0..32767, SendInput Up then Down",
        [] { return std::make_unique<UpDownPeer>(); }},
-      {"floor", "SetScrollInfo + SetWindowTextW", [] { return std::make_unique<Floor>(); }},
+      {"floor", "SetScrollInfo + SetWindowTextW, messages pumped",
+       [] { return std::make_unique<Floor>(); }},
   };
+  std::vector<std::unique_ptr<Loop>> loops;
+  for (const Case& c : cases) loops.push_back(c.make());
+  std::vector<std::vector<double>> perStep(cases.size());
+  std::vector<std::uint64_t> steps(cases.size(), 0);
+  for (int r = 0; r < kRepetitions; ++r) {
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+      perStep[c].push_back(NanosecondsPerStep(*loops[c], steps[c], seconds));
+    }
+  }
+  loops.clear();
+
   std::FILE* out = std::fopen(argv[1], "w");
   if (!out) return 1;
   std::fprintf(out, "{\n  \"benchmarks\": [\n");
   for (std::size_t c = 0; c < cases.size(); ++c) {
-    const auto loop = cases[c].make();
-    const double ns = NanosecondsPerStep(*loop, seconds);
     std::fprintf(
         out,
         "    {\"name\": \"win32/Down key step/%s\", \"label\": \"%s\", \"real_time\": %.0f, "
-        "\"time_unit\": \"ns\"}%s\n",
-        cases[c].subject, cases[c].label, ns, c + 1 < cases.size() ? "," : "");
+        "\"time_unit\": \"ns\", \"repetitions\": %d}%s\n",
+        cases[c].subject, cases[c].label, Median(perStep[c]), kRepetitions,
+        c + 1 < cases.size() ? "," : "");
   }
-  std::fprintf(out, "  ]\n}\n");
+  std::fprintf(out,
+               "  ],\n  \"goals\": [{\"case\": \"win32/Down key step\", \"against\": \"peer\", "
+               "\"at_most\": 1.0}]\n}\n");
   return std::fclose(out) == 0 ? 0 : 1;
 }
