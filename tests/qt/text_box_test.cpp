@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QShortcut>
 #include <ostream>
 #include <string>
 
@@ -105,6 +106,53 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"ArrowHasNoCharacter", tk::key::Left, tk::shift::Shift, -1, -1, "12",
                "down:16/1 down:37/1 "}),
     RowName);
+
+// Up and Down belong to a box that hears KeyDown, as they belong to a
+// focused QSpinBox: a window shortcut on the bare key does not take them.
+struct ShortcutRow {
+  std::string name;
+  QKeySequence shortcut;
+  int keyCode;
+  int shift;
+  bool focusInBox;
+  int shortcutFired;
+  std::string keyDownsSeen;
+  friend void PrintTo(const ShortcutRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class QtTextBoxShortcuts : public ::testing::TestWithParam<ShortcutRow> {};
+
+TEST_P(QtTextBoxShortcuts, ArrowsStayWithTheBoxThatStepsOnThem) {
+  const ShortcutRow& row = GetParam();
+  BareControls f;
+  std::string seen;
+  f.text.events.KeyDown = [&](int& keyCode, int shift) {
+    seen += "down:" + std::to_string(keyCode) + "/" + std::to_string(shift) + " ";
+    if (keyCode == tk::key::Up || keyCode == tk::key::Down) keyCode = 0;
+  };
+  int fired = 0;
+  QShortcut shortcut(row.shortcut, &tk::qt::NativeWidget(*f.window));
+  QObject::connect(&shortcut, &QShortcut::activated, [&] { ++fired; });
+  if (row.focusInBox) f.text.SetFocus();
+
+  f.driver.PressKey(*f.window, row.keyCode, row.shift);
+  EXPECT_EQ(fired, row.shortcutFired);
+  EXPECT_EQ(seen, row.keyDownsSeen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shortcuts, QtTextBoxShortcuts,
+    ::testing::Values(ShortcutRow{"WindowShortcutOnDownLeavesTheStepToTheBox",
+                                  QKeySequence(Qt::Key_Down), tk::key::Down, 0, true, 0,
+                                  "down:40/0 "},
+                      ShortcutRow{"WindowShortcutOnUpLeavesTheStepToTheBox",
+                                  QKeySequence(Qt::Key_Up), tk::key::Up, 0, true, 0, "down:38/0 "},
+                      ShortcutRow{"ShortcutOnDownStillFiresAwayFromTheBox",
+                                  QKeySequence(Qt::Key_Down), tk::key::Down, 0, false, 1, ""},
+                      ShortcutRow{"ShortcutOnCtrlDownStillFiresInTheBox",
+                                  QKeySequence(Qt::ControlModifier | Qt::Key_Down), tk::key::Down,
+                                  tk::shift::Ctrl, true, 1, "down:17/2 "}),
+    [](const ::testing::TestParamInfo<ShortcutRow>& param) { return param.param.name; });
 
 TEST(QtTextBox, InputMethodTextPassesKeyPressCharacterByCharacter) {
   BareControls f;

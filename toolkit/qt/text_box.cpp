@@ -163,11 +163,36 @@ bool QtTextBox::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
       return KeyPressed(static_cast<QKeyEvent&>(*event));
+    case QEvent::ShortcutOverride:
+      if (!ClaimsFromShortcuts(static_cast<const QKeyEvent&>(*event))) break;
+      event->accept();
+      return true;
+    case QEvent::KeyRelease:
+      if (!ReleaseOfSwallowed(static_cast<const QKeyEvent&>(*event))) break;
+      // Its press never reached the line edit; nor does its release, nor
+      // does it travel on to the parents.
+      event->accept();
+      return true;
     case QEvent::InputMethod:
       return InputCommitted(static_cast<QInputMethodEvent&>(*event));
     default:
-      return QLineEdit::event(event);
+      break;
   }
+  return QLineEdit::event(event);
+}
+
+bool QtTextBox::ClaimsFromShortcuts(const QKeyEvent& key) const {
+  // Up and Down step the control that hears KeyDown, as QSpinBox keeps them
+  // while it has focus: a window shortcut on the bare key does not take them.
+  const bool bare = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  return bare && events.KeyDown && (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down);
+}
+
+bool QtTextBox::ReleaseOfSwallowed(const QKeyEvent& key) {
+  if (swallowedKey_ == 0 || key.key() != swallowedKey_) return false;
+  // A held key repeats as release and press pairs; the last release ends it.
+  if (!key.isAutoRepeat()) swallowedKey_ = 0;
+  return true;
 }
 
 bool QtTextBox::KeyPressed(QKeyEvent& key) {
@@ -180,6 +205,7 @@ bool QtTextBox::KeyPressed(QKeyEvent& key) {
   if (keyCode != 0 && events.KeyDown) {
     events.KeyDown(keyCode, ShiftBits(key.modifiers()));
     if (keyCode == 0) {
+      swallowedKey_ = key.key();
       key.accept();
       return true;
     }

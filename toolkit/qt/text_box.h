@@ -48,6 +48,9 @@ class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient
 
  private:
   bool KeyPressed(QKeyEvent& key);
+  bool ClaimsFromShortcuts(const QKeyEvent& key) const;
+  // A release of the key KeyDown last swallowed.
+  bool ReleaseOfSwallowed(const QKeyEvent& key);
   bool InputCommitted(QInputMethodEvent& input);
   bool TypeInstead(int charCode, const QKeyEvent& key);
   void ApplyColours();
@@ -56,6 +59,7 @@ class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient
   FontRef font_;
   Colour foreColour_;
   Colour backColour_;
+  int swallowedKey_ = 0;  // a Qt::Key whose press KeyDown swallowed, until its release
 };
 
 }  // namespace tk::qt
