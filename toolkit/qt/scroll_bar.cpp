@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -180,6 +182,26 @@ void QtScrollBar::EndPress() {
 void QtScrollBar::wheelEvent(QWheelEvent* event) {
   // A native scroll bar leaves the wheel to the focused window.
   event->ignore();
+}
+
+QtScrollBar::ValueLook QtScrollBar::LookNow() const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QRect thumb =
+      style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+  return {thumb, value() == minimum(), value() == maximum()};
+}
+
+void QtScrollBar::paintEvent(QPaintEvent* event) {
+  painted_ = LookNow();
+  QScrollBar::paintEvent(event);
+}
+
+void QtScrollBar::sliderChange(SliderChange change) {
+  // Over a wide range most steps move the thumb by less than a pixel: when
+  // the bar would look as it was last painted, it is not painted again.
+  if (change == SliderValueChange && painted_ && *painted_ == LookNow()) return;
+  QScrollBar::sliderChange(change);
 }
 
 void QtScrollBar::hideEvent(QHideEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QRect>
 #include <QScrollBar>
+#include <optional>
 
 #include "toolkit/qt/focus_tracker.h"
 #include "toolkit/scroll_bar.h"
@@ -47,6 +49,8 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void sliderChange(SliderChange change) override;
   void timerEvent(QTimerEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
@@ -60,7 +64,18 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   // let go of the capture.
   void EndPress();
 
+  // What a new value can change of the drawn bar: the thumb, and whether an
+  // arrow stands at its bound.
+  struct ValueLook {
+    QRect thumb;
+    bool atMin = false;
+    bool atMax = false;
+    bool operator==(const ValueLook&) const = default;
+  };
+  ValueLook LookNow() const;
+
   QtToolkit& toolkit_;
+  std::optional<ValueLook> painted_;  // as last painted
   Int16 min_ = 0;
   Int16 max_ = 32767;
   Int16 value_ = 0;
