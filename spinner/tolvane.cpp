@@ -34,7 +34,10 @@ void MoveToDesignPlace(Child& child, const tk::Rect& twips, const tk::Toolkit& s
 }  // namespace
 
 Tolvane::Tolvane(tk::Container& host)
-    : container(host), txtValue(host.AddTextBox()), scrValue(host.AddScrollBar()) {
+    : container(host),
+      txtValue(host.AddTextBox()),
+      scrValue(host.AddScrollBar()),
+      containerAlive_(host.Life()) {
   container.SetBackColor(tk::kWindowBackground);
   // A host that placed the spinner gave it a size; a new one gets its design size.
   if (container.Width() <= 0 && container.Height() <= 0) {
@@ -58,6 +61,7 @@ Tolvane::Tolvane(tk::Container& host)
 }
 
 Tolvane::~Tolvane() {
+  if (!containerAlive_) return;
   // The container and its children may outlive us; none of them may call back.
   txtValue.events = {};
   scrValue.events = {};
@@ -80,15 +84,15 @@ void Tolvane::txtValue_KeyPress(int& KeyAscii) {
 }
 
 void Tolvane::txtValue_KeyDown(int& KeyCode, int /*Shift: arrows step whatever is held*/) {
-  if (KeyCode == tk::key::Up) {
-    scrValue.SetValue(StepTowardMin(scrValue.Value(), scrValue.SmallChange(), scrValue.Min()));
-  } else if (KeyCode == tk::key::Down) {
-    scrValue.SetValue(StepTowardMax(scrValue.Value(), scrValue.SmallChange(), scrValue.Max()));
-  } else {
-    return;
-  }
-  ShowValue();
+  const bool up = KeyCode == tk::key::Up;
+  if (!up && KeyCode != tk::key::Down) return;
+  // Swallowed even when a handler below ends the spinner: the key was ours.
   KeyCode = 0;  // the text box must not move its caret as well
+  const Alive alive(*this);
+  scrValue.SetValue(up ? StepTowardMin(scrValue.Value(), scrValue.SmallChange(), scrValue.Min())
+                       : StepTowardMax(scrValue.Value(), scrValue.SmallChange(), scrValue.Max()));
+  if (!alive) return;
+  ShowValue();
 }
 
 void Tolvane::txtValue_Change() {
@@ -97,7 +101,9 @@ void Tolvane::txtValue_Change() {
   // A change made while the scroll bar is pressed came from the scroll bar:
   // it already holds the value.
   if (!ScrollBarHasCapture()) {
+    const Alive alive(*this);
     scrValue.SetValue(ClampToRange(SnapUp(typed, inc), scrValue.Min(), scrValue.Max()));
+    if (!alive) return;
   }
   container.RaiseEvent(kChangeEventId);
 }
@@ -109,7 +115,9 @@ void Tolvane::txtValue_LostFocus() { ShowValue(); }
 void Tolvane::scrValue_Change() {
   // Changes made by code end here; only a mouse-driven change shows itself.
   if (!ScrollBarHasCapture()) return;
+  const Alive alive(*this);
   ShowValue();
+  if (!alive) return;
   SelectAllText();
 }
 

@@ -18,6 +18,10 @@ namespace tolvane {
 // destroyed. It must not outlive the container. Loading a stored set (an
 // empty one will do: Container::LoadProperties) is what fills the text from
 // the value and caps its length, so a host loads before it shows the spinner.
+//
+// A host's handler may do anything to the spinner, its container or its
+// window, destroying them included (toolkit/lifeline.h); once the container
+// is gone the spinner may only be destroyed.
 class Tolvane {
  public:
   static constexpr int kChangeEventId = 1;
@@ -58,6 +62,7 @@ class Tolvane {
   void BackColor(tk::Colour New_BackColor);
 
   // The host's handler for the event Change (raised on every text change).
+  // It may replace or clear itself while it runs.
   void OnChange(std::function<void()> handler);
 
   // The children and the container, for hosts and tests that inspect them.
@@ -80,6 +85,18 @@ class Tolvane {
   void scrValue_Change();
   void scrValue_GotFocus();
 
+  // Whether the spinner and its container both outlived a call out.
+  class Alive {
+   public:
+    explicit Alive(const Tolvane& spinner)
+        : spinner_(spinner.life_), container_(spinner.container.Life()) {}
+    explicit operator bool() const { return spinner_ && container_; }
+
+   private:
+    tk::Watch spinner_;
+    tk::Watch container_;
+  };
+
   void SelectAllText();
   bool ScrollBarHasCapture() const;
   void ShowValue();
@@ -88,6 +105,9 @@ class Tolvane {
   tk::Container& container;
   tk::TextBox& txtValue;
   tk::ScrollBar& scrValue;
+  // The host may destroy the window, and with it the container, first.
+  tk::Watch containerAlive_;
+  tk::Lifeline life_;
 };
 
 }  // namespace tolvane

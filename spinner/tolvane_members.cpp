@@ -8,16 +8,21 @@ namespace tolvane {
 
 tk::Int16 Tolvane::Max() const { return scrValue.Max(); }
 
+// Each assignment below may run a handler that ends the spinner or its
+// window, so every step after one checks that both are still there.
+
 void Tolvane::Max(tk::Int16 New_Max) {
+  const Alive alive(*this);
   scrValue.SetMax(New_Max);
-  container.PropertyChanged("Max");
+  if (alive) container.PropertyChanged("Max");
 }
 
 tk::Int16 Tolvane::Min() const { return scrValue.Min(); }
 
 void Tolvane::Min(tk::Int16 New_Min) {
+  const Alive alive(*this);
   scrValue.SetMin(New_Min);
-  container.PropertyChanged("Min");
+  if (alive) container.PropertyChanged("Min");
 }
 
 tk::Int16 Tolvane::Value() {
@@ -32,25 +37,33 @@ void Tolvane::Value(tk::Int16 New_Value) {
     ReportInvalidValue();
     return;
   }
+  const Alive alive(*this);
   scrValue.SetValue(New_Value);
+  if (!alive) return;
   container.PropertyChanged("Value");
-  txtValue.SetText(ValueText(Value()));
+  if (!alive) return;
+  const tk::Int16 shown = Value();
+  if (alive) txtValue.SetText(ValueText(shown));
 }
 
 tk::WindowHandle Tolvane::hwnd() const { return container.Handle(); }
 
 bool Tolvane::Enabled() {
   const bool e = container.Enabled();
+  const Alive alive(*this);
   txtValue.SetEnabled(e);
-  scrValue.SetEnabled(e);
+  if (alive) scrValue.SetEnabled(e);
   return e;
 }
 
 void Tolvane::Enabled(bool New_Enabled) {
+  const Alive alive(*this);
   container.SetEnabled(New_Enabled);
+  if (!alive) return;
   txtValue.SetEnabled(New_Enabled);
+  if (!alive) return;
   scrValue.SetEnabled(New_Enabled);
-  container.PropertyChanged("Enabled");
+  if (alive) container.PropertyChanged("Enabled");
 }
 
 void Tolvane::Refresh() { container.Refresh(); }
@@ -65,32 +78,36 @@ void Tolvane::Increment(tk::Int16 New_Increment) {
     return;
   }
   scrValue.SetSmallChange(New_Increment);
-  container.PropertyChanged("Increment");
+  container.PropertyChanged("Increment");  // nothing of ours runs after it
 }
 
 tk::FontRef Tolvane::Font() const { return txtValue.Font(); }
 
 void Tolvane::Font(tk::FontRef New_Font) {
   if (!New_Font) throw tk::TypeMismatchError();
+  const Alive alive(*this);
   txtValue.SetFont(std::move(New_Font));
+  if (!alive) return;
   container.PropertyChanged("Font");
-  LayoutSpinner();
+  if (alive) LayoutSpinner();
 }
 
 tk::Colour Tolvane::ForeColor() const { return container.ForeColor(); }
 
 void Tolvane::ForeColor(tk::Colour New_ForeColor) {
+  const Alive alive(*this);
   container.SetForeColor(New_ForeColor);
   container.PropertyChanged("ForeColor");
-  LayoutSpinner();
+  if (alive) LayoutSpinner();
 }
 
 tk::Colour Tolvane::BackColor() const { return container.BackColor(); }
 
 void Tolvane::BackColor(tk::Colour New_BackColor) {
+  const Alive alive(*this);
   container.SetBackColor(New_BackColor);
   container.PropertyChanged("BackColor");
-  LayoutSpinner();
+  if (alive) LayoutSpinner();
 }
 
 void Tolvane::ReportInvalidValue() const {

@@ -20,11 +20,16 @@ tk::PropertyValue Stored(tk::Int16 v) { return std::int64_t{v}; }
 tk::PropertyValue Stored(tk::Colour c) { return std::int64_t{c}; }
 
 // Runs one loading step; a failure abandons only that step. Whatever a step
-// throws counts, the host's own Change handler included: the load goes on.
+// throws counts, the host's own Change handler included: the load goes on,
+// unless a handler ended the spinner or its window: then nothing more runs.
+template <class Alive>
 class TolerantLoad {
  public:
+  explicit TolerantLoad(const Alive& alive) : alive_(alive) {}
+
   template <class Step>
   void operator()(Step&& step) {
+    if (!alive_) return;
     try {
       step();
     } catch (const std::exception&) {
@@ -34,6 +39,7 @@ class TolerantLoad {
   bool Failed() const { return failed_; }
 
  private:
+  const Alive& alive_;
   bool failed_ = false;
 };
 
@@ -51,7 +57,8 @@ void Tolvane::WriteProperties(tk::PropertyBag& bag) const {
 }
 
 void Tolvane::ReadProperties(tk::PropertyBag& bag) {
-  TolerantLoad step;
+  const Alive alive(*this);
+  TolerantLoad step(alive);
   step([&] { Font(tk::ToFont(bag.ReadProperty("Font", container.AmbientFont()))); });
   step([&] { scrValue.SetMax(tk::ToInt16(bag.ReadProperty("Max", Stored(kDefaultMax)))); });
   step([&] { scrValue.SetMin(tk::ToInt16(bag.ReadProperty("Min", Stored(kDefaultMin)))); });
@@ -72,7 +79,7 @@ void Tolvane::ReadProperties(tk::PropertyBag& bag) {
   step([&] { txtValue.SetEnabled(container.Enabled()); });
   step([&] { scrValue.SetEnabled(container.Enabled()); });
   step([&] { txtValue.SetMaxLength(EntryMaxLength(scrValue.Max())); });
-  if (step.Failed()) container.Services().MsgBoxExclamation("Property Load Error");
+  if (alive && step.Failed()) container.Services().MsgBoxExclamation("Property Load Error");
 }
 
 }  // namespace tolvane

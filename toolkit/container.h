@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "toolkit/font.h"
+#include "toolkit/lifeline.h"
 #include "toolkit/property_bag.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/text_box.h"
@@ -71,21 +72,22 @@ class Container {
   virtual Toolkit& Services() const = 0;
 
   // Host side: hands the control its stored set / asks it to write one.
-  void LoadProperties(PropertyBag& bag) {
-    if (events.ReadProperties) events.ReadProperties(bag);
-  }
-  void SaveProperties(PropertyBag& bag) {
-    if (events.WriteProperties) events.WriteProperties(bag);
-  }
+  void LoadProperties(PropertyBag& bag) { Notify(events.ReadProperties, bag); }
+  void SaveProperties(PropertyBag& bag) { Notify(events.WriteProperties, bag); }
 
   // Control side: raises one of the control's own events (by member id) to
-  // the host's handler, if any.
-  void RaiseEvent(int eventId) {
-    if (hostEvents) hostEvents(eventId);
-  }
+  // the host's handler, if any. The handler may destroy the control or the
+  // window (toolkit/lifeline.h).
+  void RaiseEvent(int eventId) { Notify(hostEvents, eventId); }
+
+  // Ends when the container goes (with its window); its children go with it.
+  const Lifeline& Life() const { return life_; }
 
   ContainerEvents events;
   std::function<void(int eventId)> hostEvents;
+
+ private:
+  Lifeline life_;
 };
 
 }  // namespace tk

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "toolkit/lifeline.h"
 #include "toolkit/types.h"
 
 namespace tk {
@@ -57,7 +58,13 @@ class ScrollBar {
 
   virtual WindowHandle Handle() const = 0;
 
+  // Ends when the scroll bar goes.
+  const Lifeline& Life() const { return life_; }
+
   ScrollBarEvents events;
+
+ private:
+  Lifeline life_;
 };
 
 }  // namespace tk

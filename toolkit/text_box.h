@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "toolkit/font.h"
+#include "toolkit/lifeline.h"
 #include "toolkit/types.h"
 
 namespace tk {
@@ -71,7 +72,13 @@ class TextBox {
   virtual void Move(float left, float top, float width, float height) = 0;
   virtual Rect Bounds() const = 0;
 
+  // Ends when the text box goes.
+  const Lifeline& Life() const { return life_; }
+
   TextBoxEvents events;
+
+ private:
+  Lifeline life_;
 };
 
 }  // namespace tk

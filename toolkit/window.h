@@ -4,6 +4,7 @@
 #include <string>
 
 #include "toolkit/container.h"
+#include "toolkit/lifeline.h"
 #include "toolkit/types.h"
 
 namespace tk {
@@ -49,7 +50,13 @@ class Button {
   virtual void SetFocus() = 0;
   virtual Rect Bounds() const = 0;  // twips
 
+  // Ends when the button goes (with its window).
+  const Lifeline& Life() const { return life_; }
+
   ButtonEvents events;
+
+ private:
+  Lifeline life_;
 };
 
 struct WindowSettings {
@@ -82,6 +89,13 @@ class Window {
   virtual std::string Caption() const = 0;
   virtual float ClientWidth() const = 0;   // twips
   virtual float ClientHeight() const = 0;  // twips
+
+  // Ends when the window object goes. A handler may destroy it: what the
+  // backend still runs afterwards watches this (toolkit/lifeline.h).
+  const Lifeline& Life() const { return life_; }
+
+ private:
+  Lifeline life_;
 };
 
 }  // namespace tk

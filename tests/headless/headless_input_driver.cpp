@@ -18,6 +18,15 @@ void HeadlessInputDriver::ClickArrow(tk::ScrollBar& bar, bool topArrow) {
   AsHeadless(bar).ClickArrow(topArrow ? tk::headless::Arrow::Top : tk::headless::Arrow::Bottom);
 }
 
+void HeadlessInputDriver::HoldArrow(tk::ScrollBar& bar, bool topArrow, int repeats) {
+  AsHeadless(bar).HoldArrow(topArrow ? tk::headless::Arrow::Top : tk::headless::Arrow::Bottom,
+                            repeats);
+}
+
+void HeadlessInputDriver::ClickTrough(tk::ScrollBar& bar, bool aboveThumb) {
+  AsHeadless(bar).ClickTrough(aboveThumb);
+}
+
 void HeadlessInputDriver::ClickButton(tk::Button& button) { AsHeadless(button).ClickWithMouse(); }
 
 void HeadlessInputDriver::Settle() { toolkit_.ProcessPendingPaints(); }

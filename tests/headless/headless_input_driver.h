@@ -14,6 +14,8 @@ class HeadlessInputDriver final : public InputDriver {
   void TypeChar(tk::Window& window, char c) override;
   void PressKey(tk::Window& window, int keyCode, int shift = tk::shift::None) override;
   void ClickArrow(tk::ScrollBar& bar, bool topArrow) override;
+  void HoldArrow(tk::ScrollBar& bar, bool topArrow, int repeats) override;
+  void ClickTrough(tk::ScrollBar& bar, bool aboveThumb) override;
   void ClickButton(tk::Button& button) override;
   // Delivers the repaints that size changes left pending.
   void Settle() override;

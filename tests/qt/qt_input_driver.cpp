@@ -1,10 +1,15 @@
 #include "tests/qt/qt_input_driver.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 
 #include "toolkit/qt/arrow_geometry.h"
 #include "toolkit/qt/key_codes.h"
@@ -72,9 +77,69 @@ void QtInputDriver::ReleaseArrow(tk::ScrollBar& bar, bool topArrow) {
   Mouse(native, ArrowCentre(native, topArrow), false);
 }
 
-void QtInputDriver::ClickArrow(tk::ScrollBar& bar, bool topArrow) {
-  PressArrow(bar, topArrow);
-  ReleaseArrow(bar, topArrow);
+void QtInputDriver::ClickArrow(tk::ScrollBar& bar, bool topArrow) { HoldArrow(bar, topArrow, 0); }
+
+namespace {
+
+// Whether the bar is still there to take the rest of a gesture.
+bool StillShown(const tk::Watch& alive, QWidget& widget) {
+  return alive && widget.isVisible() && widget.isEnabled();
+}
+
+void PressAndHold(tk::ScrollBar& bar, QPoint at, int repeats, tk::Toolkit& toolkit) {
+  QScrollBar& native = tk::qt::NativeWidget(bar);
+  const tk::Watch alive(bar.Life());
+  Mouse(native, at, true);
+  if (repeats > 0 && StillShown(alive, native)) {
+    // The repeat runs on QScrollBar's own timer; count its steps until the
+    // press ends (a handler may end it) or enough came.
+    int seen = 0;
+    tk::Int16 last = bar.Value();
+    QElapsedTimer waited;
+    waited.start();
+    while (seen < repeats && waited.elapsed() < 3000 && toolkit.GetCapture() == bar.Handle()) {
+      QTest::qWait(10);
+      if (!StillShown(alive, native)) break;
+      if (bar.Value() != last) {
+        last = bar.Value();
+        ++seen;
+      }
+    }
+  }
+  if (StillShown(alive, native)) Mouse(native, at, false);
+}
+
+}  // namespace
+
+void QtInputDriver::HoldArrow(tk::ScrollBar& bar, bool topArrow, int repeats) {
+  PressAndHold(bar, ArrowCentre(tk::qt::NativeWidget(bar), topArrow), repeats, toolkit_);
+}
+
+void QtInputDriver::ClickTrough(tk::ScrollBar& bar, bool aboveThumb) {
+  QScrollBar& native = tk::qt::NativeWidget(bar);
+  QStyleOptionSlider option;
+  option.initFrom(&native);
+  option.orientation = Qt::Vertical;
+  option.minimum = native.minimum();
+  option.maximum = native.maximum();
+  option.sliderPosition = native.sliderPosition();
+  option.sliderValue = native.value();
+  option.singleStep = native.singleStep();
+  option.pageStep = native.pageStep();
+  option.subControls = QStyle::SC_All;
+  const QRect page = native.style()->subControlRect(
+      QStyle::CC_ScrollBar, &option,
+      aboveThumb ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarAddPage, &native);
+  PressAndHold(bar, page.center(), 0, toolkit_);
+}
+
+void QtInputDriver::ShowMessageBox(std::string_view text) {
+  QTimer::singleShot(0, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  toolkit_.MsgBoxExclamation(text);
 }
 
 void QtInputDriver::ClickButton(tk::Button& button) {

@@ -21,6 +21,11 @@ class QtInputDriver final : public InputDriver {
   void TypeChar(tk::Window& window, char c) override;
   void PressKey(tk::Window& window, int keyCode, int shift = tk::shift::None) override;
   void ClickArrow(tk::ScrollBar& bar, bool topArrow) override;
+  // Holds the press while QScrollBar's own repeat timer steps.
+  void HoldArrow(tk::ScrollBar& bar, bool topArrow, int repeats) override;
+  void ClickTrough(tk::ScrollBar& bar, bool aboveThumb) override;
+  // Answers the modal box with OK once it is up.
+  void ShowMessageBox(std::string_view text) override;
   void ClickButton(tk::Button& button) override;
   // Delivers posted events: activation, repaints.
   void Settle() override;

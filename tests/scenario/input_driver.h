@@ -22,6 +22,14 @@ class InputDriver {
   // Presses the mouse on the top or bottom arrow of the scroll bar and
   // releases it, at the arrow's real position.
   virtual void ClickArrow(tk::ScrollBar& bar, bool topArrow) = 0;
+  // Holds the mouse on an arrow until the bar has auto-repeated this many
+  // steps after the first (fewer when a handler ends the press), then
+  // releases it.
+  virtual void HoldArrow(tk::ScrollBar& bar, bool topArrow, int repeats) = 0;
+  // Clicks the track between the thumb and the top or bottom arrow.
+  virtual void ClickTrough(tk::ScrollBar& bar, bool aboveThumb) = 0;
+  // Shows the toolkit's warning box and dismisses it as the user would.
+  virtual void ShowMessageBox(std::string_view text) { Toolkit().MsgBoxExclamation(text); }
   // Clicks a button with the mouse (focus moves to it, then Click).
   virtual void ClickButton(tk::Button& button) = 0;
   // Delivers whatever the backend still has queued.

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
+#include "tests/win32/message_box_watcher.h"
 #include "toolkit/win32/controls.h"
 #include "toolkit/win32/windows_api.h"
 
@@ -151,6 +153,37 @@ void Win32InputDriver::ClickArrow(tk::ScrollBar& bar, bool topArrow) {
   // The scroll bar's tracking loop takes the button's release itself; the
   // press returns once tracking is over.
   ClickAt(ArrowPoint(bar, topArrow), &IsPress);
+}
+
+void Win32InputDriver::HoldArrow(tk::ScrollBar& bar, bool topArrow, int repeats) {
+  std::jthread release([repeats] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(450 + 60 * repeats));
+    INPUT up{};
+    up.type = INPUT_MOUSE;
+    up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(1, &up, sizeof up);
+  });
+  ClickAt(ArrowPoint(bar, topArrow), &IsPress, false);
+}
+
+void Win32InputDriver::ClickTrough(tk::ScrollBar& bar, bool aboveThumb) {
+  SCROLLBARINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetScrollBarInfo(NativeOf(bar.Handle()), OBJID_CLIENT, &info));
+  RECT r{};
+  ASSERT_TRUE(GetWindowRect(NativeOf(bar.Handle()), &r));
+  // The thumb's top and bottom are from the bar's top; the track lies
+  // between the arrows (dxyLineButton high each).
+  const int arrow = info.dxyLineButton;
+  const int y = aboveThumb ? r.top + (arrow + info.xyThumbTop) / 2
+                           : r.top + (info.xyThumbBottom + (r.bottom - r.top) - arrow) / 2;
+  ClickAt({(r.left + r.right) / 2, y}, &IsPress);
+}
+
+void Win32InputDriver::ShowMessageBox(std::string_view text) {
+  MessageBoxWatcher watcher;
+  toolkit_.MsgBoxExclamation(text);
+  (void)watcher.Stop();
 }
 
 void Win32InputDriver::PressArrow(tk::ScrollBar& bar, bool topArrow) {

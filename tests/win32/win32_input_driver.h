@@ -19,6 +19,12 @@ class Win32InputDriver final : public InputDriver {
   void TypeChar(tk::Window& window, char c) override;
   void PressKey(tk::Window& window, int keyCode, int shift = tk::shift::None) override;
   void ClickArrow(tk::ScrollBar& bar, bool topArrow) override;
+  // The release comes from another thread once the native tracking loop
+  // has had time for the repeats (its first repeat waits about 0.4 s).
+  void HoldArrow(tk::ScrollBar& bar, bool topArrow, int repeats) override;
+  void ClickTrough(tk::ScrollBar& bar, bool aboveThumb) override;
+  // A watcher on another thread presses its OK button.
+  void ShowMessageBox(std::string_view text) override;
   void ClickButton(tk::Button& button) override;
   void Settle() override;
 

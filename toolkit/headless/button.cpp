@@ -16,13 +16,12 @@ void HeadlessButton::SetFocus() {
 
 void HeadlessButton::ClickWithMouse() {
   if (!CanTakeFocus()) return;
+  const Watch alive(Life());
   window_.Focus().MoveTo(this);
-  Press();
+  if (alive) Press();
 }
 
-void HeadlessButton::Press() {
-  if (events.Click) events.Click();
-}
+void HeadlessButton::Press() { Notify(events.Click); }
 
 bool HeadlessButton::CanTakeFocus() const { return window_.IsLoaded(); }
 

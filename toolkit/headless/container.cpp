@@ -77,12 +77,16 @@ void HeadlessContainer::Refresh() {
   painting_ = true;
   paintPending_ = false;
   ++paintCount_;
-  // Reset even when the handler throws, or no Paint would come again.
+  // Reset even when the handler throws, or no Paint would come again; not
+  // when the handler destroyed the container.
   struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{painting_};
-  if (events.Paint) events.Paint();
+    HeadlessContainer& container;
+    Watch alive;
+    ~Done() {
+      if (alive) container.painting_ = false;
+    }
+  } done{*this, Watch(Life())};
+  Notify(events.Paint);
 }
 
 void HeadlessContainer::PropertyChanged(std::string_view name) {
@@ -95,9 +99,7 @@ HeadlessToolkit& HeadlessContainer::Kit() const { return window_.Kit(); }
 
 bool HeadlessContainer::TakesInput() const { return enabled_ && window_.IsLoaded(); }
 
-void HeadlessContainer::DeliverExitFocus() {
-  if (events.ExitFocus) events.ExitFocus();
-}
+void HeadlessContainer::DeliverExitFocus() { Notify(events.ExitFocus); }
 
 float HeadlessContainer::PixelsFromTwips(float twips, float twipsPerPixel) const {
   if (!(twips >= 0)) throw InvalidPropertyValueError();

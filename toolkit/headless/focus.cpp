@@ -19,7 +19,9 @@ void FocusTracker::Reset() {
 void FocusTracker::Deliver() {
   // Each step records its effect before notifying, so a nested move sees
   // the state as it is and nothing is told twice.
-  while (true) {
+  // A handler may destroy the window, and this tracker with it.
+  const Watch alive(life_);
+  while (alive) {
     if (holder_ != nullptr && holder_ != target_) {
       FocusTarget* old = holder_;
       holder_ = nullptr;

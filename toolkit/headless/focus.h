@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/lifeline.h"
+
 namespace tk::headless {
 
 class HeadlessContainer;
@@ -51,6 +53,8 @@ class FocusTracker {
   FocusTarget* holder_ = nullptr;
   // Has had focus inside and not yet been told ExitFocus.
   HeadlessContainer* inside_ = nullptr;
+  // Goes with the window, which a handler may destroy.
+  Lifeline life_;
 };
 
 }  // namespace tk::headless

@@ -67,13 +67,27 @@ void HeadlessScrollBar::Move(float left, float top, float width, float height) {
   bounds_ = {left, top, width, height};
 }
 
-void HeadlessScrollBar::ClickArrow(Arrow arrow) {
+void HeadlessScrollBar::ClickArrow(Arrow arrow) { Press(arrow, 0); }
+
+void HeadlessScrollBar::HoldArrow(Arrow arrow, int repeats) { Press(arrow, repeats); }
+
+void HeadlessScrollBar::ClickTrough(bool aboveThumb) {
+  Press(aboveThumb ? Arrow::Top : Arrow::Bottom, 0);
+}
+
+void HeadlessScrollBar::Press(Arrow arrow, int repeats) {
   if (!CanTakeFocus()) return;
+  const Watch alive(Life());
   if (tabStop_ && !HasFocus()) parent_.Window().Focus().MoveTo(this);
-  // A focus handler may have disabled the bar or closed the window.
-  if (!CanTakeFocus()) return;
-  CaptureHeld capture(parent_.Kit(), handle_);
-  StepToward(arrow == Arrow::Top ? min_ : max_);
+  // A focus handler may have disabled the bar, closed or destroyed the window.
+  if (!alive || !CanTakeFocus()) return;
+  HeadlessToolkit& kit = parent_.Kit();
+  const CaptureHeld capture(kit, handle_);
+  for (int step = 0; step <= repeats; ++step) {
+    StepToward(arrow == Arrow::Top ? min_ : max_);
+    // What a Change handler did to the bar ends the press.
+    if (!alive || !CanTakeFocus() || kit.GetCapture() != handle_) return;
+  }
 }
 
 void HeadlessScrollBar::SetFocus() {
@@ -82,9 +96,7 @@ void HeadlessScrollBar::SetFocus() {
 
 bool HeadlessScrollBar::CanTakeFocus() const { return enabled_ && parent_.TakesInput(); }
 
-void HeadlessScrollBar::DeliverGotFocus() {
-  if (events.GotFocus) events.GotFocus();
-}
+void HeadlessScrollBar::DeliverGotFocus() { Notify(events.GotFocus); }
 
 void HeadlessScrollBar::OnKey(int keyCode, int /*shift*/, char32_t /*ch*/) {
   if (!CanTakeFocus()) return;
@@ -123,7 +135,7 @@ void HeadlessScrollBar::KeepValueInRange() {
 void HeadlessScrollBar::Assign(Int16 value) {
   if (value == value_) return;
   value_ = value;
-  if (events.Change) events.Change();
+  Notify(events.Change);
 }
 
 }  // namespace tk::headless

@@ -46,6 +46,13 @@ class HeadlessScrollBar final : public ScrollBar, public FocusTarget {
   // it, and Change is delivered; then the capture is released. A disabled
   // bar ignores the click.
   void ClickArrow(Arrow arrow);
+  // The user holds an arrow down through this many auto-repeat steps after
+  // the first, then lets go. The repeat stops early, and the capture ends,
+  // when a handler disables the bar, closes or destroys the window.
+  void HoldArrow(Arrow arrow, int repeats);
+  // The user clicks the track on the side toward Min (above the thumb) or
+  // Max: it steps as the arrow on that side does.
+  void ClickTrough(bool aboveThumb);
   // Gives focus here, as a click on the bar's track would.
   void SetFocus();
 
@@ -57,6 +64,8 @@ class HeadlessScrollBar final : public ScrollBar, public FocusTarget {
   void DeliverGotFocus() override;
   void OnKey(int keyCode, int shift, char32_t ch) override;
 
+  // One press of the mouse on the bar, stepping 1 + repeats times.
+  void Press(Arrow arrow, int repeats);
   // Moves Value by SmallChange toward target, not past it.
   void StepToward(Int16 target);
   // Brings Value inside the bounds after one of them moved.

@@ -56,8 +56,9 @@ void HeadlessTextBox::Move(float left, float top, float width, float height) {
 
 void HeadlessTextBox::ClickWithMouse(int caretAt) {
   if (!CanTakeFocus()) return;
+  const Watch alive(Life());
   parent_.Window().Focus().MoveTo(this);
-  if (HasFocus()) SetSelStart(caretAt);
+  if (alive && HasFocus()) SetSelStart(caretAt);
 }
 
 void HeadlessTextBox::Paste(std::string_view text) {
@@ -67,21 +68,20 @@ void HeadlessTextBox::Paste(std::string_view text) {
 
 bool HeadlessTextBox::CanTakeFocus() const { return enabled_ && parent_.TakesInput(); }
 
-void HeadlessTextBox::DeliverGotFocus() {
-  if (events.GotFocus) events.GotFocus();
-}
+void HeadlessTextBox::DeliverGotFocus() { Notify(events.GotFocus); }
 
-void HeadlessTextBox::DeliverLostFocus() {
-  if (events.LostFocus) events.LostFocus();
-}
+void HeadlessTextBox::DeliverLostFocus() { Notify(events.LostFocus); }
 
 void HeadlessTextBox::OnKey(int keyCode, int shift, char32_t ch) {
   if (!CanTakeFocus()) return;
+  // A handler may disable the box, move focus away or destroy it: the rest
+  // of the keystroke is then dropped.
+  const Watch alive(Life());
   // A character no key types (keyCode 0) arrives as a character alone.
   if (keyCode != 0) {
     int code = keyCode;
-    if (events.KeyDown) events.KeyDown(code, shift);
-    if (code == 0) return;
+    Notify(events.KeyDown, code, shift);
+    if (!alive || code == 0 || !CanTakeFocus()) return;
     if (keyCode == key::Delete) {
       DeleteForward();
       return;
@@ -91,8 +91,8 @@ void HeadlessTextBox::OnKey(int keyCode, int shift, char32_t ch) {
   }
   if (ch == 0) return;
   int charCode = static_cast<int>(ch);
-  if (events.KeyPress) events.KeyPress(charCode);
-  if (charCode == 0) return;
+  Notify(events.KeyPress, charCode);
+  if (!alive || charCode == 0 || !CanTakeFocus()) return;
   TypeCharacter(charCode);
 }
 
@@ -170,8 +170,6 @@ void HeadlessTextBox::ReplaceSelection(std::string_view text) {
 
 int HeadlessTextBox::Length() const { return utf8::CharCount(text_); }
 
-void HeadlessTextBox::NotifyChange() {
-  if (events.Change) events.Change();
-}
+void HeadlessTextBox::NotifyChange() { Notify(events.Change); }
 
 }  // namespace tk::headless

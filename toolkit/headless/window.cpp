@@ -48,8 +48,9 @@ HeadlessContainer& HeadlessWindow::AddContainer(const ContainerSettings& setting
 void HeadlessWindow::Show() {
   loaded_ = true;
   shown_ = true;
+  const Watch alive(Life());
   if (Focused() == nullptr) focus_.MoveTo(FirstStopFrom(0));
-  PaintWindow();
+  if (alive) PaintWindow();
 }
 
 void HeadlessWindow::Unload() {
@@ -70,7 +71,8 @@ void HeadlessWindow::TypeChar(char32_t c) {
 }
 
 void HeadlessWindow::TypeText(std::string_view text) {
-  while (!text.empty()) {
+  const Watch alive(Life());
+  while (alive && !text.empty()) {
     std::size_t length = 0;
     const char32_t c = utf8::Decode(text, length);
     TypeChar(c);
@@ -97,11 +99,15 @@ int HeadlessWindow::PaintWindow() {
 
 int HeadlessWindow::ProcessPendingPaints() {
   int painted = 0;
+  const Watch alive(Life());
   for (int round = 0; round < kPaintRounds && PaintPending(); ++round) {
-    for (const auto& container : containers_) {
-      if (!container->PaintPending()) continue;
-      container->Refresh();
+    // By index: a Paint handler may add a container; it may also destroy
+    // the window, which ends the rounds.
+    for (std::size_t i = 0; i < containers_.size(); ++i) {
+      if (!containers_[i]->PaintPending()) continue;
+      containers_[i]->Refresh();
       ++painted;
+      if (!alive) return painted;
     }
   }
   return painted;
@@ -201,8 +207,9 @@ bool HeadlessWindow::AccessKey(int keyCode) {
     }
     if (auto* button = std::get_if<HeadlessButton*>(&control);
         button && (*button)->AccessKey() == keyCode) {
+      const Watch alive((*button)->Life());
       (*button)->SetFocus();
-      (*button)->Press();
+      if (alive) (*button)->Press();
       return true;
     }
   }

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+namespace tk {
+
+// What a host may do from a handler, and what every notification path
+// honours so that it is safe.
+//
+// A host's handler (the spinner's Change, a button's Click, anything the
+// toolkit or a control calls back) may assign any member, show a modal
+// box, replace or clear its own handler, hide or disable the control,
+// destroy the control, or destroy the window holding it. Nothing runs on
+// freed memory and the rest of the gesture is dropped: the press, its
+// auto-repeat and the mouse capture end, and later steps of the same
+// notification are not delivered.
+//
+// Every object a handler may destroy (a window, a container, a control, the
+// spinner) owns a Lifeline. Code that calls out to a notification and then
+// carries on watches the lifelines of what it will touch afterwards:
+//
+//   const tk::Watch alive(life_);
+//   tk::Notify(events.Change);
+//   if (!alive) return;  // destroyed by the handler: touch nothing of ours
+//
+// Notifications are called through Notify, on a copy of the function, so a
+// handler that replaces or clears the very function running it leaves the
+// running copy (and what it captured) intact until it returns.
+//
+// A backend whose native widgets run code of their own after calling us
+// back (Qt's line edit, the Win32 edit and scroll bar) does not free those
+// widgets inside the callback: it hides them and frees them once the native
+// event being handled has returned (QObject::deleteLater; on Win32 the
+// window is destroyed and its procedure stops reaching the freed object).
+
+class Watch;
+
+// Owned by an object that a handler may destroy. Ends every Watch on it
+// when the object goes. Not copied or moved with its object: a copy is a
+// new life.
+class Lifeline {
+ public:
+  Lifeline() = default;
+  Lifeline(const Lifeline&) noexcept {}
+  Lifeline& operator=(const Lifeline&) noexcept { return *this; }
+  ~Lifeline();
+
+ private:
+  friend class Watch;
+  Watch* watches_ = nullptr;
+};
+
+// Says whether a Lifeline still exists. On the stack around a call out, or
+// as a member of something that may outlive what it watches. No heap.
+class Watch {
+ public:
+  explicit Watch(const Lifeline& life) noexcept;
+  ~Watch() { Detach(); }
+  Watch(const Watch&) = delete;
+  Watch& operator=(const Watch&) = delete;
+
+  // Whether the watched object still exists.
+  explicit operator bool() const noexcept { return life_ != nullptr; }
+
+ private:
+  friend class Lifeline;
+  void Detach() noexcept;
+
+  Lifeline* life_;
+  Watch* previous_ = nullptr;
+  Watch* next_ = nullptr;
+};
+
+// Calls a notification, if set, through a copy of it.
+template <class Signature, class... Args>
+void Notify(const std::function<Signature>& notification, Args&&... args) {
+  if (!notification) return;
+  const std::function<Signature> running = notification;
+  running(std::forward<Args>(args)...);
+}
+
+}  // namespace tk
