@@ -21,40 +21,60 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
                                             [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-std::vector<MemoryPropertyBag::Entry>::iterator MemoryPropertyBag::Lookup(std::string_view name) {
-  return std::find_if(entries_.begin(), entries_.end(),
-                      [&](const Entry& e) { return EqualsIgnoringCase(e.first, name); });
+MemoryPropertyBag::MemoryPropertyBag(std::vector<Entry> entries) : entries_(std::move(entries)) {
+  Reindex();
+}
+
+void MemoryPropertyBag::Reindex() {
+  index_.Clear();
+  if (entries_.size() > kScanned)
+    index_.Rebuild(entries_.size(), [this](std::size_t i) { return NameAt(i); });
+}
+
+std::size_t MemoryPropertyBag::Position(std::string_view name) const {
+  if (entries_.size() > kScanned)
+    return index_.Find(name, [this](std::size_t i) { return NameAt(i); });
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (EqualsIgnoringCase(entries_[i].first, name)) return i;
+  return NameIndex::npos;
 }
 
 PropertyValue MemoryPropertyBag::ReadProperty(std::string_view name,
                                               const PropertyValue& defaultValue) {
-  const auto it = Lookup(name);
-  return Detached(it == entries_.end() ? defaultValue : it->second);
+  const std::size_t i = Position(name);
+  return Detached(i == NameIndex::npos ? defaultValue : entries_[i].second);
 }
 
 void MemoryPropertyBag::WriteProperty(std::string_view name, const PropertyValue& value,
                                       const PropertyValue& defaultValue) {
   if (SameValue(value, defaultValue)) {
-    const auto it = Lookup(name);
-    if (it != entries_.end()) entries_.erase(it);
+    const std::size_t i = Position(name);
+    if (i != NameIndex::npos) {
+      entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+      Reindex();
+    }
     return;
   }
   Set(name, Detached(value));
 }
 
 void MemoryPropertyBag::Set(std::string_view name, PropertyValue value) {
-  const auto it = Lookup(name);
-  if (it != entries_.end()) {
-    it->second = std::move(value);
-  } else {
-    entries_.emplace_back(std::string(name), std::move(value));
+  const std::size_t i = Position(name);
+  if (i != NameIndex::npos) {
+    entries_[i].second = std::move(value);
+    return;
+  }
+  entries_.emplace_back(std::string(name), std::move(value));
+  if (entries_.size() == kScanned + 1) {
+    Reindex();
+  } else if (entries_.size() > kScanned) {
+    index_.Add(entries_.size() - 1, [this](std::size_t j) { return NameAt(j); });
   }
 }
 
 const PropertyValue* MemoryPropertyBag::Find(std::string_view name) const {
-  const auto it = std::find_if(entries_.begin(), entries_.end(),
-                               [&](const Entry& e) { return EqualsIgnoringCase(e.first, name); });
-  return it == entries_.end() ? nullptr : &it->second;
+  const std::size_t i = Position(name);
+  return i == NameIndex::npos ? nullptr : &entries_[i].second;
 }
 
 }  // namespace tk

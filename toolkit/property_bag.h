@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/name_index.h"
 #include "toolkit/property_value.h"
 
 namespace tk {
@@ -22,13 +23,14 @@ class PropertyBag {
                              const PropertyValue& defaultValue) = 0;
 };
 
-// An ordered, in-memory property set: what a host keeps per control.
+// An ordered, in-memory property set: what a host keeps per control. A name
+// is found in constant time however many entries the set holds.
 class MemoryPropertyBag final : public PropertyBag {
  public:
   using Entry = std::pair<std::string, PropertyValue>;
 
   MemoryPropertyBag() = default;
-  explicit MemoryPropertyBag(std::vector<Entry> entries) : entries_(std::move(entries)) {}
+  explicit MemoryPropertyBag(std::vector<Entry> entries);
 
   PropertyValue ReadProperty(std::string_view name, const PropertyValue& defaultValue) override;
   // Leaves out (and removes) an entry equal to its default.
@@ -41,8 +43,16 @@ class MemoryPropertyBag final : public PropertyBag {
   const std::vector<Entry>& Entries() const { return entries_; }
 
  private:
-  std::vector<Entry>::iterator Lookup(std::string_view name);
+  // A set this small is scanned: the index would cost more than it saves.
+  static constexpr std::size_t kScanned = 16;
+
+  std::size_t Position(std::string_view name) const;
+  std::string_view NameAt(std::size_t i) const { return entries_[i].first; }
+  void Reindex();
+
   std::vector<Entry> entries_;
+  // Kept only once the set outgrows a short scan.
+  NameIndex index_{/*ignoreCase=*/true};
 };
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);

@@ -74,6 +74,23 @@ TEST(MemoryPropertyBag, MatchesNamesWithoutCaseAndLeavesOutDefaults) {
   EXPECT_EQ(bag.Find("Max"), nullptr);
 }
 
+// Past a short scan the bag finds names through its index; both must agree.
+TEST(MemoryPropertyBag, ManyEntriesKeepOrderAndMatchWithoutCase) {
+  MemoryPropertyBag bag;
+  for (int i = 0; i < 1000; ++i) bag.Set("Key" + std::to_string(i), std::int64_t{i});
+  bag.Set("KEY500", std::int64_t{-1});
+  bag.WriteProperty("key3", std::int64_t{0}, std::int64_t{0});
+  ASSERT_EQ(bag.Entries().size(), 999u);
+  EXPECT_EQ(bag.Entries()[3].first, "Key4");
+  EXPECT_EQ(bag.Entries()[499].first, "Key500");
+  EXPECT_EQ(std::get<std::int64_t>(*bag.Find("kEy500")), -1);
+  EXPECT_EQ(std::get<std::int64_t>(*bag.Find("key999")), 999);
+  EXPECT_EQ(bag.Find("Key3"), nullptr);
+  EXPECT_EQ(bag.Find("Key1000"), nullptr);
+  const MemoryPropertyBag copy(bag.Entries());
+  EXPECT_EQ(std::get<std::int64_t>(*copy.Find("KEY998")), 998);
+}
+
 TEST(PropertyText, RoundTripsEveryKind) {
   Font font{.Name = "Courier New", .Size = 120000, .Italic = true, .Charset = 2};
   font.SetBold(true);
@@ -110,7 +127,6 @@ TEST(PropertyText, MalformedTextNamesThePosition) {
   }
   EXPECT_THROW(ParsePropertySets("[1, 2]"), PropertyTextError);
   EXPECT_THROW(ParsePropertySets(R"({"Tolvane1": {"Max": 1e400}})"), PropertyTextError);
-  EXPECT_THROW(ParsePropertySets(R"({"Tolvane1": 5})"), PropertyTextError);
 }
 
 TEST(PropertyText, KeepsBadEntriesForTheLoadToReject) {

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "toolkit/error.h"
+#include "toolkit/property_text.h"
+#include "toolkit/property_value.h"
+
+namespace tk {
+namespace {
+
+struct Located {
+  std::size_t line, column;
+  std::string control, entry;
+  friend bool operator==(const Located&, const Located&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Located& l) {
+  return out << "line " << l.line << " column " << l.column << " control \"" << l.control
+             << "\" entry \"" << l.entry << '"';
+}
+
+// Where the text is refused, or line 0 if it is not.
+Located ErrorPlace(const std::string& text, std::string* message = nullptr) {
+  try {
+    ParsePropertySets(text);
+  } catch (const PropertyTextError& e) {
+    if (message) *message = e.what();
+    return {e.Line(), e.Column(), e.Control(), e.Entry()};
+  }
+  return {0, 0, {}, {}};
+}
+
+std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+TEST(PropertyTextErrors, NameLineColumnControlAndEntry) {
+  const struct {
+    const char* name;
+    std::string text;
+    Located at;
+  } cases[] = {
+      {"number beyond a double, at its first digit",
+       "{\"Tolvane1\": {\n  \"Max\": 100,\n  \"Value\": 1e400\n}}",
+       {3, 12, "Tolvane1", "Value"}},
+      {"negative overflow", R"({"S":{"Value":-1E309}})", {1, 15, "S", "Value"}},
+      {"syntax error inside a control", "{\"A\": {\"Max\": 9,}}", {1, 17, "A", ""}},
+      {"text after the document", "{\"A\": {}}\n{\"B\": {}}", {2, 1, "", ""}},
+      {"NUL after a valid document",
+       std::string("{\"A\": {\"Max\": 1}}\0{broken", 26),
+       {1, 18, "", ""}},
+      {"NUL inside a control", std::string("{\"A\": {\"Max\":\0 1}}", 18), {1, 14, "A", "Max"}},
+      {"syntax error before a NUL wins", std::string("{\"A\" 1}\0", 8), {1, 6, "A", ""}},
+      {"top is not an object", "\n  [1, 2]", {2, 3, "", ""}},
+      {"a bad byte outside any text", "{\"A\": {\"Max\": \xff}}", {1, 15, "A", "Max"}},
+      {"columns count characters",
+       "{\"\xc3\xa9\xc3\xa9\": {\"Max\": 1e999}}",
+       {1, 16, "\xc3\xa9\xc3\xa9", "Max"}},
+      {"nesting past the limit, at the bracket",
+       "{\"A\": {\"Max\": 1, \"X\": " + Nested(kMaxPropertyTextNesting) + "}}",
+       {1, 23 + kMaxPropertyTextNesting - 2, "A", "X"}},
+  };
+  for (const auto& c : cases) {
+    std::string message;
+    EXPECT_EQ(ErrorPlace(c.text, &message), c.at) << c.name << ": " << message;
+    EXPECT_NE(message.find("line " + std::to_string(c.at.line) + ", column "), std::string::npos)
+        << c.name << ": " << message;
+  }
+}
+
+// About 100,000 levels with a sibling after them used to overflow the stack.
+TEST(PropertyTextErrors, DeepNestingIsARefusalNotACrash) {
+  const std::string deep = "{\"Tolvane1\":{\"Max\":100,\"X\":" + Nested(100000) + ",\"Value\":50}}";
+  std::string message;
+  const Located at = ErrorPlace(deep, &message);
+  EXPECT_EQ(at, (Located{1, 28 + kMaxPropertyTextNesting - 2, "Tolvane1", "X"}));
+  EXPECT_NE(message.find("nested deeper than 512 levels"), std::string::npos) << message;
+
+  // Up to the limit it loads; the nested value is of no kind a control reads.
+  const std::string allowed =
+      "{\"A\":{\"X\":" + Nested(kMaxPropertyTextNesting - 2) + ",\"Value\":50}}";
+  const PropertySets sets = ParsePropertySets(allowed);
+  ASSERT_EQ(sets.size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<OtherValue>(*sets[0].second.Find("X")));
+  EXPECT_EQ(std::get<std::int64_t>(*sets[0].second.Find("Value")), 50);
+}
+
+TEST(PropertyTextProblems, OneBadControlOrEntryIsSkippedAndTheRestLoads) {
+  const std::string text =
+      "{\"Good1\": {\"Max\": 9},\n"
+      " \"NotASet\": 5,\n"
+      " \"List\": [1, {\"a\": 2}],\n"
+      " \"Bad\xfe\": {\"Max\": 1},\n"
+      " \"Fonts\": {\"Font\": {\"Name\": \"Ari\xffl\", \"Size\": 8, \"Bold\": false,"
+      " \"Italic\": false, \"Underline\": false, \"Strikethrough\": false, \"Weight\": 400,"
+      " \"Charset\": 0},\n"
+      "   \"Note\": \"x\xc0y\", \"Max\": 7, \"k\xe2\x82\": 1},\n"
+      " \"Good2\": {\"Min\": 3}}";
+  std::vector<PropertyTextProblem> problems;
+  const PropertySets sets = ParsePropertySets(text, &problems);
+
+  std::vector<std::string> names;
+  for (const auto& [name, bag] : sets) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Good1", "Fonts", "Good2"}));
+  const MemoryPropertyBag& fonts = sets[1].second;
+  EXPECT_EQ(std::get<std::int64_t>(*fonts.Find("Max")), 7);
+  EXPECT_TRUE(std::holds_alternative<OtherValue>(*fonts.Find("Font")));
+  EXPECT_TRUE(std::holds_alternative<OtherValue>(*fonts.Find("Note")));
+  EXPECT_EQ(fonts.Entries().size(), 3u) << "the entry with the unreadable name is left out";
+  EXPECT_EQ(std::get<std::int64_t>(*sets[2].second.Find("Min")), 3);
+
+  std::vector<Located> seen;
+  for (const auto& p : problems) {
+    seen.push_back({p.place.line, p.place.column, p.control, p.entry});
+    EXPECT_FALSE(p.why.empty());
+  }
+  EXPECT_EQ(seen, (std::vector<Located>{{2, 2, "NotASet", ""},
+                                        {3, 2, "List", ""},
+                                        {4, 6, "", ""},
+                                        {5, 33, "Fonts", "Font"},
+                                        {6, 14, "Fonts", "Note"},
+                                        {6, 31, "Fonts", ""}}));
+  EXPECT_NO_THROW(ParsePropertySets(text)) << "problems are reported only when asked for";
+}
+
+TEST(PropertyTextProblems, ListIsBoundedAndCountsTheRest) {
+  std::string text = "{";
+  for (int i = 0; i < 3000; ++i) text += "\"c" + std::to_string(i) + "\": 1,";
+  text.back() = '}';
+  std::vector<PropertyTextProblem> problems;
+  EXPECT_TRUE(ParsePropertySets(text, &problems).empty());
+  ASSERT_EQ(problems.size(), kMaxPropertyTextProblems);
+  EXPECT_EQ(problems.back().why, "2001 more problems not listed");
+}
+
+// Saved today, loaded and saved again: the same text, byte for byte.
+TEST(PropertyText, LoadsAndSavesToTheSameText) {
+  Font font{.Name = "MS Sans Serif", .Size = 82500};
+  MemoryPropertyBag bag({{"Font", MakeFont(font)},
+                         {"Max", std::int64_t{100}},
+                         {"Value", std::int64_t{-7}},
+                         {"Enabled", false},
+                         {"ForeColor", std::int64_t{2147483666}},
+                         {"Ratio", 2.5},
+                         {"Note", std::string("caf\xc3\xa9 \"q\"")}});
+  MemoryPropertyBag many;
+  for (int i = 0; i < 100; ++i) many.Set("Key" + std::to_string(i), std::int64_t{i});
+  const std::string saved = FormatPropertySets({{"Tolvane1", bag}, {"Other", many}, {"E", {}}});
+  EXPECT_EQ(FormatPropertySets(ParsePropertySets(saved)), saved);
+}
+
+}  // namespace
+}  // namespace tk

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace tk {
+
+// A hash index over a list of names kept elsewhere in order: finds a name's
+// position in constant time without keeping a copy of any name. Names match
+// exactly, or without regard to ASCII letter case.
+class NameIndex {
+ public:
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+  explicit NameIndex(bool ignoreCase) : ignoreCase_(ignoreCase) {}
+
+  // The position of name, or npos. nameAt(i) gives the i-th listed name.
+  template <class NameAt>
+  std::size_t Find(std::string_view name, const NameAt& nameAt) const {
+    if (slots_.empty()) return npos;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
+      if (slots_[i] == 0) return npos;
+      const std::size_t position = slots_[i] - 1;
+      if (Same(nameAt(position), name)) return position;
+    }
+  }
+
+  // Indexes the name at position (the list's newest); a name already
+  // indexed keeps its first position.
+  template <class NameAt>
+  void Add(std::size_t position, const NameAt& nameAt) {
+    if ((count_ + 1) * 2 > slots_.size()) Grow(nameAt);
+    if (Insert(position, nameAt)) ++count_;
+  }
+
+  // Indexes positions 0 .. count-1 afresh.
+  template <class NameAt>
+  void Rebuild(std::size_t count, const NameAt& nameAt) {
+    Clear();
+    for (std::size_t i = 0; i < count; ++i) Add(i, nameAt);
+  }
+
+  void Clear() {
+    slots_.clear();
+    count_ = 0;
+  }
+
+ private:
+  static char Folded(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+
+  std::size_t Hash(std::string_view name) const {
+    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (const char c : name) {
+      h ^= static_cast<unsigned char>(ignoreCase_ ? Folded(c) : c);
+      h *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+
+  bool Same(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    if (!ignoreCase_) return a == b;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (Folded(a[i]) != Folded(b[i])) return false;
+    return true;
+  }
+
+  template <class NameAt>
+  bool Insert(std::size_t position, const NameAt& nameAt) {
+    const std::string_view name = nameAt(position);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
+      if (slots_[i] == 0) {
+        slots_[i] = static_cast<std::uint32_t>(position + 1);
+        return true;
+      }
+      if (Same(nameAt(slots_[i] - 1), name)) return false;
+    }
+  }
+
+  // Doubles the table (half full at most, so probes stay short).
+  template <class NameAt>
+  void Grow(const NameAt& nameAt) {
+    std::vector<std::uint32_t> old(slots_.size() < 8 ? 16 : slots_.size() * 2, 0);
+    old.swap(slots_);
+    for (const std::uint32_t slot : old)
+      if (slot != 0) Insert(slot - 1, nameAt);
+  }
+
+  bool ignoreCase_;
+  std::vector<std::uint32_t> slots_;  // position + 1; 0 is empty
+  std::size_t count_ = 0;
+};
+
+}  // namespace tk

@@ -1,0 +1,382 @@
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "toolkit/name_index.h"
+#include "toolkit/property_text.h"
+
+namespace tk {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The fields of a font object as they are read, each checked for its kind.
+class FontReader {
+ public:
+  void Start() { *this = FontReader(); }
+  void Field(std::string_view name) {
+    field_ = name == "Name"            ? &name_
+             : name == "Size"          ? &size_
+             : name == "Bold"          ? &bold_
+             : name == "Italic"        ? &italic_
+             : name == "Underline"     ? &underline_
+             : name == "Strikethrough" ? &strikethrough_
+             : name == "Weight"        ? &weight_
+             : name == "Charset"       ? &charset_
+                                       : nullptr;
+  }
+  void Value(PropertyValue v) {
+    if (field_) *field_ = std::move(v);
+  }
+  // A nested array or object, or a text that is not UTF-8: a value of no kind.
+  void Unreadable() { Value(OtherValue{"unreadable"}); }
+  void NameNotUtf8() { nameNotUtf8_ = true; }
+
+  // The font, or the reason the object is none.
+  PropertyValue Result() {
+    if (nameNotUtf8_) return OtherValue{"a font whose name is not UTF-8"};
+    Font font;
+    if (!Read(font)) return OtherValue{"object"};
+    return MakeFont(std::move(font));
+  }
+
+ private:
+  bool Read(Font& font) {
+    auto* name = std::get_if<std::string>(&name_);
+    const std::optional<double> points = Number(size_);
+    const auto* bold = std::get_if<bool>(&bold_);
+    const auto* italic = std::get_if<bool>(&italic_);
+    const auto* underline = std::get_if<bool>(&underline_);
+    const auto* strikethrough = std::get_if<bool>(&strikethrough_);
+    const auto* weight = std::get_if<std::int64_t>(&weight_);
+    const auto* charset = std::get_if<std::int64_t>(&charset_);
+    if (!name || !points || !bold || !italic || !underline || !strikethrough || !weight || !charset)
+      return false;
+    if (!(*points >= 0 && *points <= 1e6) || *weight < 0 || *weight > 1000 || *charset < 0 ||
+        *charset > 255)
+      return false;
+    font.Name = std::move(*name);
+    font.Size = std::llround(*points * Font::kSizeUnitsPerPoint);
+    font.Weight = static_cast<int>(*weight);
+    font.Italic = *italic;
+    font.Underline = *underline;
+    font.Strikethrough = *strikethrough;
+    font.Charset = static_cast<int>(*charset);
+    // Bold and Weight say the same thing; Bold wins when they disagree.
+    if (*bold != font.Bold()) font.SetBold(*bold);
+    return true;
+  }
+  static std::optional<double> Number(const PropertyValue& v) {
+    if (const auto* i = std::get_if<std::int64_t>(&v)) return static_cast<double>(*i);
+    if (const auto* d = std::get_if<double>(&v)) return *d;
+    return std::nullopt;
+  }
+
+  PropertyValue name_, size_, bold_, italic_, underline_, strikethrough_, weight_, charset_;
+  PropertyValue* field_ = nullptr;
+  bool nameNotUtf8_ = false;
+};
+
+const char* KindName(const PropertyValue& v) {
+  if (std::holds_alternative<std::monostate>(v)) return "null";
+  if (std::holds_alternative<bool>(v)) return "a Boolean";
+  if (std::holds_alternative<std::string>(v)) return "a text";
+  return "a number";
+}
+
+// Builds the sets straight from the reader's events. Depth 1 is the
+// document's object, 2 a control's, 3 a font's; anything deeper, and any
+// array, is passed over by counting its brackets.
+class SetsBuilder {
+ public:
+  using number_integer_t = Json::number_integer_t;
+  using number_unsigned_t = Json::number_unsigned_t;
+  using number_float_t = Json::number_float_t;
+  using string_t = Json::string_t;
+  using binary_t = Json::binary_t;
+
+  SetsBuilder(TextCursor& cursor, std::vector<PropertyTextProblem>* problems)
+      : cursor_(cursor), problems_(problems) {}
+
+  bool null() { return Scalar(std::monostate{}); }
+  bool boolean(bool b) { return Scalar(b); }
+  bool number_integer(number_integer_t i) { return Scalar(std::int64_t{i}); }
+  bool number_unsigned(number_unsigned_t u) {
+    if (u <= static_cast<std::uint64_t>(INT64_MAX)) return Scalar(static_cast<std::int64_t>(u));
+    return Scalar(static_cast<double>(u));
+  }
+  bool number_float(number_float_t d, const string_t&) { return Scalar(d); }
+  bool binary(binary_t&) { return Scalar(OtherValue{"binary"}); }
+
+  bool string(string_t& s) {
+    const std::optional<TextCursor::Mark> bad = cursor_.TakeBadByte();
+    if (!bad || Skipping() || passOverNext_ || depth_ < 2) return Scalar(std::move(s));
+    if (depth_ == 3 && fontField_ == "Name") {
+      Problem(bad->place, control_, entry_, "its font name holds a byte that is not UTF-8");
+      font_.NameNotUtf8();
+      return true;
+    }
+    Problem(bad->place, control_, entry_, "its text holds a byte that is not UTF-8");
+    return Scalar(OtherValue{"a text that is not UTF-8"});
+  }
+
+  bool key(string_t& k) {
+    const std::optional<TextCursor::Mark> bad = cursor_.TakeBadByte();
+    if (Skipping()) return true;
+    if (depth_ == 1) {
+      control_ = std::move(k);
+      controlAt_ = cursor_.TokenStart();
+      controlOpen_ = true;
+      entry_.clear();
+      if (bad) {
+        control_.clear();
+        Problem(bad->place, {}, {}, "a control's name holds a byte that is not UTF-8; skipped");
+        passOverNext_ = true;
+      }
+    } else if (depth_ == 2) {
+      entry_ = std::move(k);
+      entryOpen_ = true;
+      if (bad) {
+        entry_.clear();
+        Problem(bad->place, control_, {},
+                "an entry's name holds a byte that is not UTF-8; skipped");
+        passOverNext_ = true;
+      }
+    } else {
+      fontField_ = std::move(k);
+      font_.Field(bad ? std::string_view{} : std::string_view(fontField_));
+    }
+    return true;
+  }
+
+  bool start_object(std::size_t) {
+    if (!Deeper()) return false;
+    if (Skipping()) return true;
+    if (passOverNext_) return PassOver();
+    switch (depth_) {
+      case 1:
+        return true;  // the document's own object
+      case 2:
+        StartControl();
+        return true;
+      case 3:
+        font_.Start();
+        return true;
+      default:
+        font_.Unreadable();
+        return PassOver();
+    }
+  }
+
+  bool end_object() {
+    if (Shallower()) return true;
+    if (depth_ == 2) Set(font_.Result());
+    return true;
+  }
+
+  bool start_array(std::size_t) {
+    if (!Deeper()) return false;
+    if (Skipping()) return true;
+    if (passOverNext_) return PassOver();
+    switch (depth_) {
+      case 1:
+        return false;
+      case 2:
+        NotAnObject("an array");
+        break;
+      case 3:
+        Set(OtherValue{"array"});
+        break;
+      default:
+        font_.Unreadable();
+        break;
+    }
+    return PassOver();
+  }
+
+  bool end_array() {
+    Shallower();
+    return true;
+  }
+
+  bool parse_error(std::size_t position, const std::string& token,
+                   const nlohmann::detail::exception& e) {
+    // A number beyond a double is named at its first digit.
+    if (e.id == 406) {
+      const std::size_t start = position >= token.size() ? position - token.size() : 0;
+      error_ = Located("number out of range: " + token, start);
+    } else if (position > 0 && cursor_.WasBad(position - 1)) {
+      error_ = Located("a byte that is not UTF-8", position - 1);
+    } else {
+      error_ = Located(ReaderMessage(e.what()), position > 0 ? position - 1 : 0);
+    }
+    return false;
+  }
+
+  PropertySets Take() { return std::move(sets_); }
+
+  // Why reading stopped early.
+  PropertyTextError Failure() {
+    if (error_) return *error_;
+    const TextCursor::Mark& at = cursor_.TokenStart();
+    if (depth_ > kMaxPropertyTextNesting)
+      return Error("nested deeper than " + std::to_string(kMaxPropertyTextNesting) + " levels", at);
+    return Error("expected an object of controls at the top", at);
+  }
+
+ private:
+  bool Skipping() const { return passOverFloor_ != 0; }
+
+  // A scalar value at the current depth.
+  bool Scalar(PropertyValue v) {
+    if (Skipping()) return true;
+    if (depth_ == 0) return false;  // the document is no object: Failure says so
+    if (passOverNext_) {
+      passOverNext_ = false;
+    } else if (depth_ == 1) {
+      NotAnObject(KindName(v));
+    } else if (depth_ == 2) {
+      Set(std::move(v));
+    } else {
+      font_.Value(std::move(v));
+    }
+    ValueDone();
+    return true;
+  }
+
+  // The value of the latest control or entry name is read.
+  void ValueDone() {
+    if (depth_ == 1) controlOpen_ = false;
+    if (depth_ == 2) entryOpen_ = false;
+  }
+
+  bool Deeper() { return ++depth_ <= kMaxPropertyTextNesting; }
+  // Leaves one level; true while the level left was passed over.
+  bool Shallower() {
+    --depth_;
+    ValueDone();
+    if (!Skipping()) return false;
+    if (depth_ < passOverFloor_) passOverFloor_ = 0;
+    return true;
+  }
+  // Passes over the object or array just opened.
+  bool PassOver() {
+    passOverNext_ = false;
+    passOverFloor_ = depth_;
+    return true;
+  }
+
+  void StartControl() {
+    const auto nameAt = [this](std::size_t i) { return std::string_view(sets_[i].first); };
+    std::size_t i = controls_.Find(control_, nameAt);
+    if (i == NameIndex::npos) {
+      sets_.emplace_back(control_, MemoryPropertyBag());
+      i = sets_.size() - 1;
+      controls_.Add(i, nameAt);
+    } else {
+      sets_[i].second = MemoryPropertyBag();  // a repeated name replaces the set
+    }
+    bag_ = &sets_[i].second;
+  }
+
+  void Set(PropertyValue v) { bag_->Set(entry_, std::move(v)); }
+
+  void NotAnObject(const char* kind) {
+    Problem(controlAt_.place, control_, {},
+            std::string("it is ") + kind + ", not an object; skipped");
+  }
+
+  void Problem(TextPlace place, const std::string& control, const std::string& entry,
+               std::string why) {
+    if (!problems_) return;
+    if (problems_->size() + 1 < kMaxPropertyTextProblems) {
+      problems_->push_back({place, control, entry, std::move(why)});
+      return;
+    }
+    if (problems_->size() + 1 == kMaxPropertyTextProblems)
+      problems_->push_back({place, {}, {}, {}});
+    ++unlisted_;
+    problems_->back().why = std::to_string(unlisted_) + " more problems not listed";
+  }
+
+  PropertyTextError Error(const std::string& why, const TextCursor::Mark& at) const {
+    const bool inControl = depth_ >= 2 || (depth_ == 1 && controlOpen_);
+    const bool inEntry = depth_ >= 3 || (depth_ == 2 && entryOpen_);
+    return {why, at.offset + 1, at.place, inControl ? control_ : std::string(),
+            inEntry ? entry_ : std::string()};
+  }
+  PropertyTextError Located(const std::string& why, std::size_t offset) const {
+    return Error(why, {offset, cursor_.PlaceOf(offset)});
+  }
+
+  // The JSON reader's own words without its prefix and its own place.
+  static std::string ReaderMessage(std::string_view what) {
+    if (const auto bracket = what.find("] "); bracket != std::string_view::npos)
+      what.remove_prefix(bracket + 2);
+    if (what.starts_with("parse error")) {
+      if (const auto colon = what.find(": "); colon != std::string_view::npos)
+        what.remove_prefix(colon + 2);
+    }
+    return std::string(what);
+  }
+
+  TextCursor& cursor_;
+  std::vector<PropertyTextProblem>* problems_;
+  PropertySets sets_;
+  NameIndex controls_{/*ignoreCase=*/false};
+  MemoryPropertyBag* bag_ = nullptr;
+  FontReader font_;
+  std::size_t depth_ = 0;
+  std::size_t passOverFloor_ = 0;  // passing over everything deeper than this, when not 0
+  bool passOverNext_ = false;      // the next value belongs to an unreadable name
+  std::string control_;
+  std::string entry_;
+  std::string fontField_;
+  TextCursor::Mark controlAt_;
+  bool controlOpen_ = false;  // a control's name is read, its value not yet
+  bool entryOpen_ = false;    // an entry's name is read, its value not yet
+  std::size_t unlisted_ = 0;
+  std::optional<PropertyTextError> error_;
+};
+
+}  // namespace
+
+PropertyTextError::PropertyTextError(const std::string& why, std::size_t position, TextPlace place,
+                                     std::string control, std::string entry)
+    : std::runtime_error("property sets, line " + std::to_string(place.line) + ", column " +
+                         std::to_string(place.column) +
+                         (control.empty() ? "" : ", control \"" + control + "\"") +
+                         (entry.empty() ? "" : ", entry \"" + entry + "\"") + ": " + why),
+      position_(position),
+      place_(place),
+      control_(std::move(control)),
+      entry_(std::move(entry)) {}
+
+PropertySets ParsePropertySets(std::string_view text, std::vector<PropertyTextProblem>* problems) {
+  // The JSON reader takes a NUL byte for the end of the text; nothing may
+  // follow the document, so the text ends at a NUL only to be refused there.
+  const auto* nul = static_cast<const char*>(std::memchr(text.data(), '\0', text.size()));
+  const std::string_view document = nul ? text.substr(0, nul - text.data()) : text;
+  TextCursor cursor(document);
+  SetsBuilder builder(cursor, problems);
+  std::string control;
+  std::string entry;
+  if (!Json::sax_parse(cursor.begin(), cursor.end(), &builder)) {
+    PropertyTextError error = builder.Failure();
+    // Running out of text at the NUL is the NUL's fault.
+    if (!nul || error.Position() <= document.size()) throw error;
+    control = error.Control();
+    entry = error.Entry();
+  }
+  if (nul) {
+    const std::size_t offset = document.size();
+    throw PropertyTextError("a NUL byte: a property-set text holds none", offset + 1,
+                            cursor.PlaceOf(offset), std::move(control), std::move(entry));
+  }
+  return builder.Take();
+}
+
+}  // namespace tk

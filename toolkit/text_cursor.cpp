@@ -1,0 +1,115 @@
+#include "toolkit/text_cursor.h"
+
+namespace tk {
+
+namespace {
+
+bool IsBlank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+bool IsStructural(unsigned char c) {
+  return c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':';
+}
+
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::size_t TextCursor::SequenceAt(std::size_t offset) const {
+  const auto at = [&](std::size_t i) {
+    return offset + i < text_.size() ? static_cast<unsigned char>(text_[offset + i]) : 0u;
+  };
+  const unsigned char lead = at(0);
+  // Second-byte bounds rule out overlong forms, surrogates and code points
+  // above U+10FFFF.
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (at(1) < low || at(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i)
+    if (!IsContinuation(static_cast<unsigned char>(at(i)))) return 0;
+  return length;
+}
+
+char TextCursor::Read(std::size_t offset) {
+  unsigned char c = static_cast<unsigned char>(text_[offset]);
+  bool bad = false;
+  if (continuation_ > 0) {
+    --continuation_;
+  } else if (c >= 0x80) {
+    const std::size_t length = SequenceAt(offset);
+    if (length == 0) {
+      bad = true;
+      lastBad_ = offset;
+      if (!firstBad_) firstBad_ = Mark{offset, here_};
+      c = '?';
+    } else {
+      continuation_ = length - 1;
+    }
+  }
+  NoteToken(offset, c);
+  if (c == '\n') {
+    ++here_.line;
+    here_.column = 1;
+  } else if (bad || !IsContinuation(c)) {
+    ++here_.column;
+  }
+  return static_cast<char>(c);
+}
+
+void TextCursor::NoteToken(std::size_t offset, unsigned char c) {
+  if (inString_) {
+    if (escaped_) {
+      escaped_ = false;
+    } else if (c == '\\') {
+      escaped_ = true;
+    } else if (c == '"') {
+      inString_ = false;
+    }
+    return;
+  }
+  if (IsBlank(c)) {
+    afterBreak_ = true;
+    return;
+  }
+  if (c == '"') inString_ = true;
+  if (c == '"' || IsStructural(c) || afterBreak_) tokenStart_ = {offset, here_};
+  afterBreak_ = IsStructural(c);
+}
+
+std::optional<TextCursor::Mark> TextCursor::TakeBadByte() {
+  std::optional<Mark> bad = firstBad_;
+  firstBad_.reset();
+  return bad;
+}
+
+TextPlace TextCursor::PlaceOf(std::size_t offset) const {
+  TextPlace place{1, 1};
+  for (std::size_t i = 0; i < offset && i < text_.size();) {
+    const auto c = static_cast<unsigned char>(text_[i]);
+    if (c == '\n') {
+      ++place.line;
+      place.column = 1;
+    } else {
+      ++place.column;
+    }
+    // A bad byte is one character, as Read counts it.
+    const std::size_t length = c >= 0x80 ? SequenceAt(i) : 1;
+    i += length == 0 ? 1 : length;
+  }
+  return place;
+}
+
+}  // namespace tk

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+namespace tk {
+
+// A place in a text: 1-based line and column, the column counting
+// characters (UTF-8 sequences), not bytes.
+struct TextPlace {
+  std::size_t line = 0;
+  std::size_t column = 0;
+  friend bool operator==(const TextPlace&, const TextPlace&) = default;
+};
+
+// Hands a JSON reader the bytes of a text, once each and in order, and
+// notes on the way what the reader does not tell: where each token starts
+// and which bytes are not UTF-8. Such a byte is handed on as '?', so that
+// one bad byte inside a text value spoils that value only and the reading
+// goes on; outside a text value it is a syntax error there.
+class TextCursor {
+ public:
+  struct Mark {
+    std::size_t offset = 0;  // 0-based byte offset
+    TextPlace place;
+  };
+
+  explicit TextCursor(std::string_view text) : text_(text) {}
+
+  // The byte at offset, the next one not yet read.
+  char Read(std::size_t offset);
+
+  // Where the latest token read so far starts (a text value's opening quote).
+  const Mark& TokenStart() const { return tokenStart_; }
+  // The first byte that was not UTF-8 since the last call, if any.
+  std::optional<Mark> TakeBadByte();
+  // Whether the byte at offset was read as not UTF-8.
+  bool WasBad(std::size_t offset) const { return lastBad_ && *lastBad_ == offset; }
+
+  // The place of any offset, counted afresh from the start.
+  TextPlace PlaceOf(std::size_t offset) const;
+
+  // An input iterator over the text for the JSON reader.
+  class Iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = char;
+
+    Iterator(TextCursor* cursor, std::size_t offset) : cursor_(cursor), offset_(offset) {}
+    char operator*() const { return cursor_->Read(offset_); }
+    Iterator& operator++() {
+      ++offset_;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++offset_;
+      return before;
+    }
+    friend bool operator==(const Iterator& a, const Iterator& b) { return a.offset_ == b.offset_; }
+
+   private:
+    TextCursor* cursor_;
+    std::size_t offset_;
+  };
+
+  Iterator begin() { return {this, 0}; }
+  Iterator end() { return {this, text_.size()}; }
+
+ private:
+  // Length of the well-formed UTF-8 sequence starting at offset, 0 if none.
+  std::size_t SequenceAt(std::size_t offset) const;
+  void NoteToken(std::size_t offset, unsigned char c);
+
+  std::string_view text_;
+  TextPlace here_{1, 1};
+  std::size_t continuation_ = 0;  // bytes left of a checked sequence
+  bool inString_ = false;
+  bool escaped_ = false;
+  bool afterBreak_ = true;  // the byte before was a blank or a structural one
+  Mark tokenStart_{0, {1, 1}};
+  std::optional<Mark> firstBad_;
+  std::optional<std::size_t> lastBad_;
+};
+
+}  // namespace tk
