@@ -7,14 +7,16 @@
 
 namespace tk {
 
+inline constexpr std::size_t kNoName = static_cast<std::size_t>(-1);
+
 // A hash index over a list of names kept elsewhere in order: finds a name's
 // position in constant time without keeping a copy of any name. Names match
-// exactly, or without regard to ASCII letter case.
+// exactly, or without regard to ASCII letter case. It is one vector, as
+// small as it can be, since a host keeps one per stored set.
+template <bool ignoreCase>
 class NameIndex {
  public:
-  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-
-  explicit NameIndex(bool ignoreCase) : ignoreCase_(ignoreCase) {}
+  static constexpr std::size_t npos = kNoName;
 
   // The position of name, or npos. nameAt(i) gives the i-th listed name.
   template <class NameAt>
@@ -28,12 +30,12 @@ class NameIndex {
     }
   }
 
-  // Indexes the name at position (the list's newest); a name already
-  // indexed keeps its first position.
+  // Indexes the name at position, the list's newest (so position + 1 names
+  // are listed); a name already indexed keeps its first position.
   template <class NameAt>
   void Add(std::size_t position, const NameAt& nameAt) {
-    if ((count_ + 1) * 2 > slots_.size()) Grow(nameAt);
-    if (Insert(position, nameAt)) ++count_;
+    if ((position + 1) * 2 > slots_.size()) Grow(nameAt);
+    Insert(position, nameAt);
   }
 
   // Indexes positions 0 .. count-1 afresh.
@@ -43,43 +45,40 @@ class NameIndex {
     for (std::size_t i = 0; i < count; ++i) Add(i, nameAt);
   }
 
-  void Clear() {
-    slots_.clear();
-    count_ = 0;
-  }
+  void Clear() { std::vector<std::uint32_t>().swap(slots_); }
 
  private:
   static char Folded(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   }
 
-  std::size_t Hash(std::string_view name) const {
+  static std::size_t Hash(std::string_view name) {
     std::uint64_t h = 14695981039346656037ull;  // FNV-1a
     for (const char c : name) {
-      h ^= static_cast<unsigned char>(ignoreCase_ ? Folded(c) : c);
+      h ^= static_cast<unsigned char>(ignoreCase ? Folded(c) : c);
       h *= 1099511628211ull;
     }
     return static_cast<std::size_t>(h ^ (h >> 29));
   }
 
-  bool Same(std::string_view a, std::string_view b) const {
+  static bool Same(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    if (!ignoreCase_) return a == b;
+    if (!ignoreCase) return a == b;
     for (std::size_t i = 0; i < a.size(); ++i)
       if (Folded(a[i]) != Folded(b[i])) return false;
     return true;
   }
 
   template <class NameAt>
-  bool Insert(std::size_t position, const NameAt& nameAt) {
+  void Insert(std::size_t position, const NameAt& nameAt) {
     const std::string_view name = nameAt(position);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
       if (slots_[i] == 0) {
         slots_[i] = static_cast<std::uint32_t>(position + 1);
-        return true;
+        return;
       }
-      if (Same(nameAt(slots_[i] - 1), name)) return false;
+      if (Same(nameAt(slots_[i] - 1), name)) return;
     }
   }
 
@@ -92,9 +91,7 @@ class NameIndex {
       if (slot != 0) Insert(slot - 1, nameAt);
   }
 
-  bool ignoreCase_;
   std::vector<std::uint32_t> slots_;  // position + 1; 0 is empty
-  std::size_t count_ = 0;
 };
 
 }  // namespace tk

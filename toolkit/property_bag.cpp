@@ -36,20 +36,20 @@ std::size_t MemoryPropertyBag::Position(std::string_view name) const {
     return index_.Find(name, [this](std::size_t i) { return NameAt(i); });
   for (std::size_t i = 0; i < entries_.size(); ++i)
     if (EqualsIgnoringCase(entries_[i].first, name)) return i;
-  return NameIndex::npos;
+  return kNoName;
 }
 
 PropertyValue MemoryPropertyBag::ReadProperty(std::string_view name,
                                               const PropertyValue& defaultValue) {
   const std::size_t i = Position(name);
-  return Detached(i == NameIndex::npos ? defaultValue : entries_[i].second);
+  return Detached(i == kNoName ? defaultValue : entries_[i].second);
 }
 
 void MemoryPropertyBag::WriteProperty(std::string_view name, const PropertyValue& value,
                                       const PropertyValue& defaultValue) {
   if (SameValue(value, defaultValue)) {
     const std::size_t i = Position(name);
-    if (i != NameIndex::npos) {
+    if (i != kNoName) {
       entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
       Reindex();
     }
@@ -60,7 +60,7 @@ void MemoryPropertyBag::WriteProperty(std::string_view name, const PropertyValue
 
 void MemoryPropertyBag::Set(std::string_view name, PropertyValue value) {
   const std::size_t i = Position(name);
-  if (i != NameIndex::npos) {
+  if (i != kNoName) {
     entries_[i].second = std::move(value);
     return;
   }
@@ -74,7 +74,7 @@ void MemoryPropertyBag::Set(std::string_view name, PropertyValue value) {
 
 const PropertyValue* MemoryPropertyBag::Find(std::string_view name) const {
   const std::size_t i = Position(name);
-  return i == NameIndex::npos ? nullptr : &entries_[i].second;
+  return i == kNoName ? nullptr : &entries_[i].second;
 }
 
 }  // namespace tk

@@ -52,7 +52,7 @@ class MemoryPropertyBag final : public PropertyBag {
 
   std::vector<Entry> entries_;
   // Kept only once the set outgrows a short scan.
-  NameIndex index_{/*ignoreCase=*/true};
+  NameIndex</*ignoreCase=*/true> index_;
 };
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);

@@ -272,7 +272,7 @@ class SetsBuilder {
   void StartControl() {
     const auto nameAt = [this](std::size_t i) { return std::string_view(sets_[i].first); };
     std::size_t i = controls_.Find(control_, nameAt);
-    if (i == NameIndex::npos) {
+    if (i == kNoName) {
       sets_.emplace_back(control_, MemoryPropertyBag());
       i = sets_.size() - 1;
       controls_.Add(i, nameAt);
@@ -326,7 +326,7 @@ class SetsBuilder {
   TextCursor& cursor_;
   std::vector<PropertyTextProblem>* problems_;
   PropertySets sets_;
-  NameIndex controls_{/*ignoreCase=*/false};
+  NameIndex</*ignoreCase=*/false> controls_;
   MemoryPropertyBag* bag_ = nullptr;
   FontReader font_;
   std::size_t depth_ = 0;

@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "fuzz/checks/checks.h"
 #include "fuzz/checks/load_oracle.h"
@@ -20,6 +21,14 @@ tk::PropertyValue AsFormatted(const tk::PropertyValue& v) {
   return v;
 }
 
+void CheckSameSets(const tk::PropertySets& sets, const tk::PropertySets& again) {
+  Require(again.size() == sets.size(), "reading again changed the number of sets");
+  for (std::size_t i = 0; i < sets.size(); ++i)
+    Require(sets[i].first == again[i].first &&
+                tk::FormatPropertySets({sets[i]}) == tk::FormatPropertySets({again[i]}),
+            "reading again changed set \"" + sets[i].first + "\"");
+}
+
 void CheckFormatsBack(const tk::PropertySets& sets) {
   const std::string text = tk::FormatPropertySets(sets);
   tk::PropertySets again;
@@ -28,6 +37,8 @@ void CheckFormatsBack(const tk::PropertySets& sets) {
   } catch (const tk::PropertyTextError& e) {
     throw Violation(std::string("formatted sets do not parse back: ") + e.what());
   }
+  // Saved, read and saved again: the same text.
+  Require(tk::FormatPropertySets(again) == text, "formatted sets do not format back the same");
   Require(again.size() == sets.size(), "formatting changed the number of sets");
   for (std::size_t i = 0; i < sets.size(); ++i) {
     const auto& [name, bag] = sets[i];
@@ -49,15 +60,25 @@ void CheckFormatsBack(const tk::PropertySets& sets) {
 void CheckPropertyText(std::span<const std::uint8_t> data) {
   const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
   tk::PropertySets sets;
+  std::vector<tk::PropertyTextProblem> problems;
   try {
-    sets = tk::ParsePropertySets(text);
+    sets = tk::ParsePropertySets(text, &problems);
   } catch (const tk::PropertyTextError& e) {
-    Require(std::string_view(e.what()).size() > 0, "a parse error without a message");
-    Require(e.Position() <= text.size() + 1, "a parse error at byte " +
-                                                 std::to_string(e.Position()) + " of " +
-                                                 std::to_string(text.size()));
+    Require(e.Position() >= 1 && e.Position() <= text.size() + 1,
+            "a parse error at byte " + std::to_string(e.Position()) + " of " +
+                std::to_string(text.size()));
+    Require(e.Line() >= 1 && e.Column() >= 1, "a parse error with no line and column");
+    Require(std::string_view(e.what()).find("line " + std::to_string(e.Line())) !=
+                std::string_view::npos,
+            std::string("a parse error whose message names no line: ") + e.what());
     return;
   }
+  Require(problems.size() <= tk::kMaxPropertyTextProblems, "an unbounded list of problems");
+  for (const tk::PropertyTextProblem& p : problems)
+    Require(p.place.line >= 1 && p.place.column >= 1 && !p.why.empty(),
+            "a problem with no place or no reason");
+  // Asking for the problems changes nothing that loads.
+  CheckSameSets(sets, tk::ParsePropertySets(text));
   CheckFormatsBack(sets);
   for (std::size_t i = 0; i < sets.size() && i < kSetsLoaded; ++i) {
     SpinnerRig rig;

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "toolkit/property_text.h"
+
+// Memory counted by replacing the global allocator in this program only:
+// the peak of what the reading allocates, beside the text it reads.
+
+namespace {
+
+std::atomic<std::size_t> liveBytes{0};
+std::atomic<std::size_t> peakBytes{0};
+
+void* Allocate(std::size_t size) {
+  void* p = std::malloc(size == 0 ? 1 : size);
+  if (!p) throw std::bad_alloc();
+  const std::size_t now = liveBytes += malloc_usable_size(p);
+  std::size_t peak = peakBytes;
+  while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
+  }
+  return p;
+}
+
+void Release(void* p) {
+  if (!p) return;
+  liveBytes -= malloc_usable_size(p);
+  std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+
+namespace tk {
+namespace {
+
+// Peak bytes allocated while reading text, beyond what was live before.
+std::size_t PeakWhileReading(const std::string& text) {
+  const std::size_t before = liveBytes;
+  peakBytes = before;
+  const PropertySets sets = ParsePropertySets(text);
+  return peakBytes - before;
+}
+
+constexpr std::size_t kMegabyte = 1 << 20;
+
+// A value of a kind no control reads used to be kept whole while reading:
+// a number array took 25 times its text.
+TEST(PropertyTextGrowth, AnUnreadValueIsPassedOverNotKept) {
+  std::string text = R"({"Tolvane1": {"Max": 9, "List": [)";
+  while (text.size() < 8 * kMegabyte) text += "12345, [6, 7], {\"a\": 8}, ";
+  text += "0], \"Value\": 3}}";
+  EXPECT_LT(PeakWhileReading(text), kMegabyte);
+}
+
+// A large text value is kept once; the JSON reader's own two copies of the
+// token, with room to grow, are most of the rest.
+TEST(PropertyTextGrowth, ALargeFontNameCostsAFewTimesItsText) {
+  const std::string text = R"({"Tolvane1": {"Font": {"Name": ")" + std::string(8 * kMegabyte, 'A') +
+                           R"(", "Size": 8, "Bold": false, "Italic": false, "Underline": false,)"
+                           R"( "Strikethrough": false, "Weight": 400, "Charset": 0}}})";
+  EXPECT_LT(PeakWhileReading(text), 5 * text.size());
+}
+
+// Each key of one control used to be found by a scan of the ones before
+// it: these sets took minutes to read, so ctest's timeout catches a return.
+TEST(PropertyTextGrowth, ManyKeysAndManyControlsReadInOnePass) {
+  std::string manyKeys = R"({"Tolvane1": {)";
+  for (int i = 0; i < 200000; ++i) manyKeys += "\"Key" + std::to_string(i) + "\": 1, ";
+  manyKeys += "\"Max\": 9}}";
+  std::string manyControls = "{";
+  for (int i = 0; i < 100000; ++i)
+    manyControls += "\"Tolvane" + std::to_string(i) + "\": {\"Max\": 9, \"Value\": 3}, ";
+  manyControls += "\"Last\": {}}";
+
+  const PropertySets keys = ParsePropertySets(manyKeys);
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0].second.Entries().size(), 200001u);
+  EXPECT_NE(keys[0].second.Find("KEY199999"), nullptr);
+  const PropertySets controls = ParsePropertySets(manyControls);
+  ASSERT_EQ(controls.size(), 100001u);
+  EXPECT_EQ(controls[99999].first, "Tolvane99999");
+}
+
+}  // namespace
+}  // namespace tk
