@@ -71,6 +71,17 @@ for program in tolvane_bench_headless tolvane_bench_qt; do
   fi
 done
 
+# Stored sets of 1, 10 and 100 MB, each load in a process of its own.
+stored_sets=$build/bench/tolvane_bench_stored_sets
+if [[ -x $stored_sets ]]; then
+  echo "timing stored-set loads" >&2
+  size_flag=()
+  [[ $smoke == --smoke ]] && size_flag=(--smoke)
+  "$stored_sets" "${size_flag[@]}" --results="$out/stored_sets.json" >"$out/stored_sets.txt" 2>&1 ||
+    { cat "$out/stored_sets.txt" >&2; exit 1; }
+  results+=("$out/stored_sets.json")
+fi
+
 if [[ -x $build/bench/tolvane_bench_process && -x $build/demo/qt/tolvane-demo ]]; then
   ours=$build/demo/qt/tolvane-demo
   peer=$build/bench/tolvane_bench_qt_peer
@@ -109,3 +120,7 @@ fi
 cat "$out"/counts/*.tsv >"$out/counts.tsv" 2>/dev/null || : >"$out/counts.tsv"
 "$build/bench/tolvane_bench_report" --counts "$out/counts.tsv" --goals "$out/goals.tsv" \
   "${results[@]}"
+# The stored sets' growth from size to size, and its goals.
+if [[ -f $out/stored_sets.txt ]]; then
+  sed -n '/^Stored sets:/,$p' "$out/stored_sets.txt"
+fi

@@ -1,0 +1,281 @@
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/stored_sets/stored_set_text.h"
+#include "spinner/tolvane.h"
+#include "toolkit/headless/headless.h"
+#include "toolkit/property_text.h"
+
+extern char** environ;
+
+// Load time and peak memory of stored sets of 1, 10 and 100 MB, each in a
+// process of its own so that its peak RSS is its own, beside the JSON
+// library's own document parse of the same text. Then the growth from size
+// to size: linear loading keeps the time ratio near 10 and the peak within
+// a few times the text.
+//   tolvane_bench_stored_sets [--smoke] [--results=FILE.json] [Google Benchmark flags]
+//   tolvane_bench_stored_sets --load SHAPE BYTES ours|peer   (one measured load)
+
+namespace tolvane::bench {
+
+namespace {
+
+constexpr std::size_t kMegabyte = 1 << 20;
+// Peak memory above the process's own start, per byte of text, at most,
+// plus this constant.
+constexpr double kMemoryPerByte = 4.0;
+constexpr double kMemoryConstantKb = 1024;
+constexpr double kTimeRatio = 12.0;
+constexpr const char* kOursLabel = "ParsePropertySets, each set loaded (headless)";
+constexpr const char* kPeerLabel = "nlohmann::json::parse, whole document";
+
+long MaxRssKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// One load in this process; prints "ns peak_kb base_kb bytes".
+int LoadOnce(SetShape shape, std::size_t bytes, std::string_view subject) {
+  const long base = MaxRssKb();
+  const std::string text = StoredSetText(shape, bytes);
+  const auto start = std::chrono::steady_clock::now();
+  if (subject == "ours") {
+    tk::headless::HeadlessToolkit kit;
+    auto window = kit.NewHeadlessWindow({"Bench", 3480, 2115, true});
+    tk::headless::HeadlessContainer& host = window->AddContainer({{1260, 870, 1305, 315}, 0});
+    tolvane::Tolvane spinner(host);
+    tk::PropertySets sets = tk::ParsePropertySets(text);
+    for (auto& [name, bag] : sets) host.LoadProperties(bag);
+    benchmark::DoNotOptimize(sets.data());
+  } else {
+    const nlohmann::json doc = nlohmann::json::parse(text);
+    benchmark::DoNotOptimize(doc.size());
+  }
+  const auto end = std::chrono::steady_clock::now();
+  std::printf("%.0f %ld %ld %zu\n", std::chrono::duration<double, std::nano>(end - start).count(),
+              MaxRssKb(), base, text.size());
+  return 0;
+}
+
+struct Run {
+  double ns = 0;
+  double peakKb = 0;
+  double baseKb = 0;
+  double bytes = 0;
+};
+
+// Runs one load in a child process and reads what it printed.
+bool RunChild(SetShape shape, std::size_t bytes, const std::string& subject, Run& run) {
+  int out[2];
+  if (pipe(out) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  const std::string size = std::to_string(bytes);
+  std::string self = "/proc/self/exe";
+  std::string load = "--load";
+  std::string shapeName = ShapeName(shape);
+  std::string subjectName = subject;
+  std::string sizeName = size;
+  char* argv[] = {self.data(),     load.data(),        shapeName.data(),
+                  sizeName.data(), subjectName.data(), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string printed;
+  char buffer[256];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    printed.append(buffer, static_cast<std::size_t>(n));
+  close(out[0]);
+  if (spawned != 0) return false;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return false;
+  std::istringstream in(printed);
+  return static_cast<bool>(in >> run.ns >> run.peakKb >> run.baseKb >> run.bytes);
+}
+
+struct Case {
+  SetShape shape;
+  std::size_t megabytes;
+  std::string subject;
+  std::vector<Run> runs;
+};
+
+std::string CaseName(const Case& c) {
+  return "stored sets/" + std::string(ShapeTitle(c.shape)) + ", " + std::to_string(c.megabytes) +
+         " MB/" + c.subject;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty()      ? 0
+         : v.size() % 2 ? v[v.size() / 2]
+                        : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+Run MedianRun(const std::vector<Run>& runs) {
+  std::vector<double> ns, peak, base, bytes;
+  for (const Run& r : runs) {
+    ns.push_back(r.ns);
+    peak.push_back(r.peakKb);
+    base.push_back(r.baseKb);
+    bytes.push_back(r.bytes);
+  }
+  return {Median(ns), Median(peak), Median(base), Median(bytes)};
+}
+
+std::string Format(const char* format, double value) {
+  char out[64];
+  std::snprintf(out, sizeof out, format, value);
+  return out;
+}
+
+// The growth table: each shape at each size, then the goals.
+void PrintGrowth(const std::vector<Case>& cases) {
+  std::map<std::pair<int, std::size_t>, Run> ours;
+  for (const Case& c : cases)
+    if (c.subject == "ours" && !c.runs.empty())
+      ours[{static_cast<int>(c.shape), c.megabytes}] = MedianRun(c.runs);
+  std::cout << "\nStored sets: load time and peak memory (median of each case's runs)\n";
+  std::printf("  %-24s %7s %11s %10s %12s %13s %11s\n", "shape", "size", "load time", "time/MB",
+              "peak RSS", "above start", "per byte");
+  std::vector<std::string> goals;
+  for (const SetShape shape : {SetShape::kManyControls, SetShape::kManyKeys,
+                               SetShape::kLargeFontName, SetShape::kLargeArray}) {
+    const Run* previous = nullptr;
+    std::size_t previousMb = 0;
+    for (const auto& [key, run] : ours) {
+      if (key.first != static_cast<int>(shape)) continue;
+      const double mb = run.bytes / kMegabyte;
+      const double aboveKb = run.peakKb - run.baseKb;
+      std::printf("  %-24s %4zu MB %8.1f ms %7.2f ms %9.1f MB %10.1f MB %10.2fx\n",
+                  ShapeTitle(shape), key.second, run.ns / 1e6, run.ns / 1e6 / mb, run.peakKb / 1024,
+                  aboveKb / 1024, aboveKb * 1024 / run.bytes);
+      const bool memoryMet = aboveKb <= kMemoryPerByte * run.bytes / 1024 + kMemoryConstantKb;
+      goals.push_back(std::string(ShapeTitle(shape)) + ", " + std::to_string(key.second) +
+                      " MB: peak above start <= 4x text + 1 MB|" +
+                      Format("%.2fx", aboveKb * 1024 / run.bytes) + "|" +
+                      (memoryMet ? "met" : "NOT met"));
+      if (previous) {
+        const double ratio = run.ns / previous->ns;
+        goals.push_back(std::string(ShapeTitle(shape)) + ": time " + std::to_string(key.second) +
+                        " MB / " + std::to_string(previousMb) + " MB <= 12|" +
+                        Format("%.2f", ratio) + "|" + (ratio <= kTimeRatio ? "met" : "NOT met"));
+      }
+      previous = &run;
+      previousMb = key.second;
+    }
+  }
+  std::cout << "\nStored-set goals (reported, not enforced):\n";
+  for (const std::string& g : goals) {
+    const auto a = g.find('|');
+    const auto b = g.rfind('|');
+    std::printf("  %-62s %-10s %s\n", g.substr(0, a).c_str(), g.substr(a + 1, b - a - 1).c_str(),
+                g.substr(b + 1).c_str());
+  }
+}
+
+// Medians in Google Benchmark's JSON shape, named row/title/subject, for
+// bench_report's table.
+void WriteResults(const std::vector<Case>& cases, const std::string& path) {
+  nlohmann::json benchmarks = nlohmann::json::array();
+  for (const Case& c : cases) {
+    if (c.runs.empty()) continue;
+    const Run run = MedianRun(c.runs);
+    benchmarks.push_back({{"name", CaseName(c)},
+                          {"run_name", CaseName(c)},
+                          {"label", c.subject == "ours" ? kOursLabel : kPeerLabel},
+                          {"real_time", run.ns},
+                          {"time_unit", "ns"},
+                          {"peak_rss_kb", run.peakKb}});
+  }
+  std::ofstream(path) << nlohmann::json{{"benchmarks", benchmarks}}.dump(2) << '\n';
+}
+
+int Main(int argc, char** argv) {
+  if (argc == 5 && std::string_view(argv[1]) == "--load")
+    return LoadOnce(ShapeNamed(argv[2]), std::stoull(argv[3]), argv[4]);
+
+  bool smoke = false;
+  std::string results;
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--smoke") {
+      smoke = true;
+    } else if (arg.starts_with("--results=")) {
+      results = arg.substr(std::string_view("--results=").size());
+    } else {
+      args.push_back(argv[i]);
+    }
+  }
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+
+  // The document parse keeps every value: at 100 MB it would take
+  // gigabytes, so the peer runs at the smaller sizes only.
+  const std::vector<std::size_t> sizes =
+      smoke ? std::vector<std::size_t>{1} : std::vector<std::size_t>{1, 10, 100};
+  const int repetitions = smoke ? 1 : 3;
+  std::vector<Case> cases;
+  for (const SetShape shape : {SetShape::kManyControls, SetShape::kManyKeys,
+                               SetShape::kLargeFontName, SetShape::kLargeArray})
+    for (const std::size_t mb : sizes)
+      for (const char* subject : {"ours", "peer"})
+        if (std::string_view(subject) == "ours" || mb <= 10)
+          cases.push_back({shape, mb, subject, {}});
+  cases.shrink_to_fit();
+  for (Case& c : cases) {
+    benchmark::RegisterBenchmark(
+        CaseName(c).c_str(),
+        [&c](benchmark::State& state) {
+          for (auto _ : state) {
+            Run run;
+            if (!RunChild(c.shape, c.megabytes * kMegabyte, c.subject, run)) {
+              state.SkipWithError("the measured load failed");
+              return;
+            }
+            state.SetIterationTime(run.ns / 1e9);
+            state.counters["peak_rss_kb"] = run.peakKb;
+            c.runs.push_back(run);
+          }
+          state.SetLabel(c.subject == "ours" ? "ParsePropertySets, each set loaded (headless)"
+                                             : "nlohmann::json::parse, whole document");
+        })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(repetitions)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintGrowth(cases);
+  if (!results.empty()) WriteResults(cases, results);
+  return 0;
+}
+
+}  // namespace
+
+}  // namespace tolvane::bench
+
+int main(int argc, char** argv) { return tolvane::bench::Main(argc, argv); }
