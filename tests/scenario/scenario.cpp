@@ -1,5 +1,8 @@
 #include "tests/scenario/scenario.h"
 
+#include <memory>
+#include <utility>
+
 #include "spinner/tolvane.h"
 #include "toolkit/property_bag.h"
 
@@ -76,39 +79,80 @@ std::vector<Scenario> BuildScenarios() {
   // clang-format on
 }
 
-Focus FocusOf(const tk::Button& before, const tk::Button& after, const Tolvane& spinner) {
-  if (spinner.TextBoxChild().HasFocus()) return Focus::Text;
-  if (spinner.ScrollBarChild().HasFocus()) return Focus::ScrollBar;
-  if (before.HasFocus()) return Focus::Before;
-  if (after.HasFocus()) return Focus::After;
-  return Focus::Other;
-}
+// The scenario window on a toolkit: a button "Before" (tab index 0), the
+// spinner (1) and a button "After" (2).
+class ToolkitStage final : public ScenarioStage {
+ public:
+  explicit ToolkitStage(InputDriver& driver)
+      : driver_(driver),
+        window_(driver.Toolkit().NewWindow({"Scenario", 4200, 1200, true})),
+        before_(window_->AddButton({"Before", {120, 120, 1100, 400}, 0})),
+        host_(window_->AddContainer({{1400, 160, 1305, 315}, 1})),
+        after_(window_->AddButton({"After", {2900, 120, 1100, 400}, 2})),
+        spinner_(std::make_unique<Tolvane>(host_)) {}
 
-void Perform(InputDriver& driver, tk::Window& window, tk::Button& after, tk::ScrollBar& bar,
-             const Action& action) {
-  switch (action.kind) {
-    case Action::Kind::Type:
-      for (char c : action.text) driver.TypeChar(window, c);
-      break;
-    case Action::Kind::Key:
-      driver.PressKey(window, action.keyCode, action.shift);
-      break;
-    case Action::Kind::TopArrow:
-    case Action::Kind::BottomArrow:
-      driver.ClickArrow(bar, action.kind == Action::Kind::TopArrow);
-      break;
-    case Action::Kind::Tab:
-      driver.PressKey(window, tk::key::Tab);
-      break;
-    case Action::Kind::ShiftTab:
-      driver.PressKey(window, tk::key::Tab, tk::shift::Shift);
-      break;
-    case Action::Kind::ClickElsewhere:
-      driver.ClickButton(after);
-      break;
+  Tolvane& Spinner() override { return *spinner_; }
+  void Load(tk::PropertyBag& stored) override { host_.LoadProperties(stored); }
+
+  void Start() override {
+    window_->Show();
+    driver_.Settle();
+    before_.SetFocus();
+    driver_.Settle();
   }
-  driver.Settle();
-}
+
+  void CountChanges(std::function<void()> counter) override {
+    spinner_->OnChange(std::move(counter));
+  }
+
+  void Perform(const Action& action) override {
+    auto& bar = const_cast<tk::ScrollBar&>(spinner_->ScrollBarChild());
+    switch (action.kind) {
+      case Action::Kind::Type:
+        for (char c : action.text) driver_.TypeChar(*window_, c);
+        break;
+      case Action::Kind::Key:
+        driver_.PressKey(*window_, action.keyCode, action.shift);
+        break;
+      case Action::Kind::TopArrow:
+      case Action::Kind::BottomArrow:
+        driver_.ClickArrow(bar, action.kind == Action::Kind::TopArrow);
+        break;
+      case Action::Kind::Tab:
+        driver_.PressKey(*window_, tk::key::Tab);
+        break;
+      case Action::Kind::ShiftTab:
+        driver_.PressKey(*window_, tk::key::Tab, tk::shift::Shift);
+        break;
+      case Action::Kind::ClickElsewhere:
+        driver_.ClickButton(after_);
+        break;
+    }
+    driver_.Settle();
+  }
+
+  Focus Focused() override {
+    if (spinner_->TextBoxChild().HasFocus()) return Focus::Text;
+    if (spinner_->ScrollBarChild().HasFocus()) return Focus::ScrollBar;
+    if (before_.HasFocus()) return Focus::Before;
+    if (after_.HasFocus()) return Focus::After;
+    return Focus::Other;
+  }
+
+  void Finish() override {
+    spinner_.reset();
+    window_->Unload();
+    driver_.Settle();
+  }
+
+ private:
+  InputDriver& driver_;
+  std::unique_ptr<tk::Window> window_;
+  tk::Button& before_;
+  tk::Container& host_;
+  tk::Button& after_;
+  std::unique_ptr<Tolvane> spinner_;
+};
 
 }  // namespace
 
@@ -117,40 +161,32 @@ const std::vector<Scenario>& SpinnerScenarios() {
   return rows;
 }
 
-Outcome RunScenario(InputDriver& driver, const Scenario& row) {
-  auto window = driver.Toolkit().NewWindow({"Scenario", 4200, 1200, true});
-  tk::Button& before = window->AddButton({"Before", {120, 120, 1100, 400}, 0});
-  tk::Container& host = window->AddContainer({{1400, 160, 1305, 315}, 1});
-  tk::Button& after = window->AddButton({"After", {2900, 120, 1100, 400}, 2});
+Outcome RunScenario(ScenarioStage& stage, const Scenario& row) {
+  Tolvane& spinner = stage.Spinner();
+  // Loaded with step 1 so that the stored value is not snapped on loading;
+  // the step is assigned afterwards, as a host would.
+  tk::MemoryPropertyBag stored({{"Max", std::int64_t{row.max}},
+                                {"Min", std::int64_t{row.min}},
+                                {"Value", std::int64_t{row.value}}});
+  stage.Load(stored);
+  if (row.increment != 1) spinner.Increment(static_cast<tk::Int16>(row.increment));
 
   Outcome outcome;
-  {
-    Tolvane spinner(host);
-    // Loaded with step 1 so that the stored value is not snapped on loading;
-    // the step is assigned afterwards, as a host would.
-    tk::MemoryPropertyBag stored({{"Max", std::int64_t{row.max}},
-                                  {"Min", std::int64_t{row.min}},
-                                  {"Value", std::int64_t{row.value}}});
-    host.LoadProperties(stored);
-    if (row.increment != 1) spinner.Increment(static_cast<tk::Int16>(row.increment));
+  stage.Start();
+  stage.CountChanges([&] { ++outcome.changes; });
+  for (const Action& action : row.actions) stage.Perform(action);
 
-    window->Show();
-    driver.Settle();
-    before.SetFocus();
-    driver.Settle();
-    spinner.OnChange([&] { ++outcome.changes; });
-
-    auto& bar = const_cast<tk::ScrollBar&>(spinner.ScrollBarChild());
-    for (const Action& action : row.actions) Perform(driver, *window, after, bar, action);
-
-    outcome.value = spinner.ScrollBarChild().Value();
-    outcome.text = spinner.TextBoxChild().Text();
-    outcome.focus = FocusOf(before, after, spinner);
-    spinner.OnChange(nullptr);
-  }
-  window->Unload();
-  driver.Settle();
+  outcome.value = spinner.ScrollBarChild().Value();
+  outcome.text = spinner.TextBoxChild().Text();
+  outcome.focus = stage.Focused();
+  stage.CountChanges(nullptr);
+  stage.Finish();
   return outcome;
+}
+
+Outcome RunScenario(InputDriver& driver, const Scenario& row) {
+  ToolkitStage stage(driver);
+  return RunScenario(stage, row);
 }
 
 }  // namespace tolvane::testing

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/scenario/input_driver.h"
+#include "toolkit/property_bag.h"
+
+namespace tolvane {
+class Tolvane;
+}
 
 namespace tolvane::testing {
 
@@ -14,8 +20,8 @@ struct Action {
   enum class Kind { Type, Key, TopArrow, BottomArrow, Tab, ShiftTab, ClickElsewhere };
   Kind kind = Kind::Type;
   std::string text = {};  // Type: the characters
-  int keyCode = 0;   // Key
-  int shift = 0;     // Key
+  int keyCode = 0;        // Key
+  int shift = 0;          // Key
 
   static Action Type(std::string chars) { return {Kind::Type, std::move(chars)}; }
   static Action Key(int code, int shiftState = 0) { return {Kind::Key, {}, code, shiftState}; }
@@ -52,6 +58,28 @@ struct Outcome {
 
 // The rows every backend must pass.
 const std::vector<Scenario>& SpinnerScenarios();
+
+// Where a row runs: a window with a control before the spinner (in tab
+// order) and one after it, and a person acting through real input.
+class ScenarioStage {
+ public:
+  virtual ~ScenarioStage() = default;
+
+  virtual Tolvane& Spinner() = 0;
+  // Hands the spinner its stored set.
+  virtual void Load(tk::PropertyBag& stored) = 0;
+  // Shows the window and puts focus on the control before the spinner.
+  virtual void Start() = 0;
+  // Counts the spinner's Change events from now on (nullptr: stops).
+  virtual void CountChanges(std::function<void()> counter) = 0;
+  virtual void Perform(const Action& action) = 0;
+  virtual Focus Focused() = 0;
+  // Closes the window.
+  virtual void Finish() = 0;
+};
+
+// Runs a row on a stage and reports what it sees.
+Outcome RunScenario(ScenarioStage& stage, const Scenario& row);
 
 // Opens the scenario window on the driver's toolkit: a button "Before" (tab
 // index 0), the spinner (1) loaded with the row's Min, Max, Increment and

@@ -112,6 +112,7 @@ void QtContainer::PropertyChanged(std::string_view name) {
   if (std::find(changed_.begin(), changed_.end(), changed) == changed_.end()) {
     changed_.push_back(changed);
   }
+  if (changeWatcher) changeWatcher(name);
 }
 
 Toolkit& QtContainer::Services() const { return toolkit_; }

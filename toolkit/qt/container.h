@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/container.h"
@@ -49,6 +51,9 @@ class QtContainer final : public QWidget, public tk::Container {
   const std::vector<QWidget*>& Children() const { return children_; }
   // Names of the stored properties changed since the host last saved.
   const std::vector<std::string>& ChangedProperties() const { return changed_; }
+  // Told the name of each changed notice as it comes, for a host that
+  // announces property changes (the Qt widget's signals).
+  std::function<void(std::string_view name)> changeWatcher;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

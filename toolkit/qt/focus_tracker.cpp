@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "toolkit/qt/container.h"
-#include "toolkit/qt/window.h"
 
 namespace tk::qt {
 
@@ -20,7 +19,7 @@ QtContainer* ScopeOf(QWidget* widget) {
 
 }  // namespace
 
-FocusTracker::FocusTracker(QWidget& window) : window_(window) {
+FocusTracker::FocusTracker(QWidget& scope) : scope_(scope) {
   connection_ = QObject::connect(qApp, &QApplication::focusChanged,
                                  [this](QWidget* old, QWidget* now) { QtMoved(old, now); });
 }
@@ -30,20 +29,31 @@ FocusTracker::~FocusTracker() { Stop(); }
 void FocusTracker::Stop() { QObject::disconnect(connection_); }
 
 FocusTracker* FocusTracker::Of(const QWidget& widget) {
-  auto* window = dynamic_cast<QtWindow*>(widget.window());
-  return window != nullptr ? &window->Focus() : nullptr;
+  for (QWidget* outer = widget.parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
+    if (auto* scope = dynamic_cast<FocusScope*>(outer)) return &scope->Focus();
+  }
+  return nullptr;
+}
+
+bool FocusTracker::Follows(const QWidget& widget) const {
+  return &widget == &scope_ || Of(widget) == this;
 }
 
 void FocusTracker::QtMoved(QWidget* old, QWidget* now) {
   if (now != nullptr) {
-    // The window itself holding Qt's focus is focus on no control.
-    if (now->window() == &window_) MoveTo(now == &window_ ? nullptr : now);
+    // The scope itself holding Qt's focus, or another widget of its
+    // window, is focus on no control.
+    if (Follows(*now)) {
+      MoveTo(now == &scope_ ? nullptr : now);
+    } else if (now->window() == scope_.window()) {
+      MoveTo(nullptr);
+    }
     return;
   }
   // Focus leaving for no widget is deactivation, unless the window stays
   // active or the old widget can no longer hold it.
-  if (old == nullptr || old->window() != &window_) return;
-  if (window_.isActiveWindow() || !old->isEnabled() || !old->isVisible()) MoveTo(nullptr);
+  if (old == nullptr || !Follows(*old)) return;
+  if (scope_.isActiveWindow() || !old->isEnabled() || !old->isVisible()) MoveTo(nullptr);
 }
 
 void FocusTracker::Give(QWidget& widget) {
@@ -55,12 +65,12 @@ void FocusTracker::Give(QWidget& widget) {
   if (moves_ == moves) MoveTo(&widget);
 }
 
-void FocusTracker::Withdraw(const QWidget& scope) {
-  if (!target_ || !(target_ == &scope || scope.isAncestorOf(target_))) return;
+void FocusTracker::Withdraw(const QWidget& part) {
+  if (!target_ || !(target_ == &part || part.isAncestorOf(target_))) return;
   // Held by the window itself, Qt's focus is on no control, and stays there
   // when the window is reactivated.
-  window_.setFocus(Qt::OtherFocusReason);
-  if (target_ && (target_ == &scope || scope.isAncestorOf(target_))) MoveTo(nullptr);
+  if (scope_.isWindow()) scope_.setFocus(Qt::OtherFocusReason);
+  if (target_ && (target_ == &part || part.isAncestorOf(target_))) MoveTo(nullptr);
 }
 
 void FocusTracker::MoveTo(QWidget* widget) {

@@ -18,38 +18,55 @@ class FocusClient {
   ~FocusClient() = default;
 };
 
-// Which widget holds a window's focus as the program sees it. Qt also moves
-// focus away and back when the whole window is deactivated and reactivated;
-// those moves are not the program's and deliver nothing. Notifications go
+class FocusTracker;
+
+// A widget whose controls' focus one FocusTracker follows: a toolkit window,
+// or a control placed in a window of the program's own.
+class FocusScope {
+ public:
+  virtual FocusTracker& Focus() = 0;
+
+ protected:
+  ~FocusScope() = default;
+};
+
+// Which widget of a scope holds the focus as the program sees it. In a
+// scope inside a window of the program's own, focus on any other widget of
+// that window is focus on no control of the scope. Qt also moves focus away
+// and back when the whole window is deactivated and reactivated, or when
+// another window takes it; those moves are not the program's and deliver
+// nothing. Notifications go
 // in the order LostFocus, ExitFocus, GotFocus, before the move returns; a
 // handler may move focus again, and the outer move then delivers nothing
 // that the inner one superseded.
 class FocusTracker {
  public:
-  explicit FocusTracker(QWidget& window);
+  explicit FocusTracker(QWidget& scope);
   ~FocusTracker();
   FocusTracker(const FocusTracker&) = delete;
   FocusTracker& operator=(const FocusTracker&) = delete;
 
   // Moves focus to widget now, even while the window is not active.
   void Give(QWidget& widget);
-  // Moves focus to no control if scope is or holds the focused widget; Qt
-  // would pick a next widget instead.
-  void Withdraw(const QWidget& scope);
+  // Moves focus to no control if part is or holds the focused widget. In a
+  // toolkit window Qt would pick a next widget instead, so the window takes
+  // Qt's focus; in a window of the program's own Qt's pick stands.
+  void Withdraw(const QWidget& part);
   // Whether widget holds the focus as the program sees it.
   bool Holds(const QWidget& widget) const { return target_ == &widget; }
   // No further notifications (the window is being destroyed).
   void Stop();
 
-  // The tracker of the window holding widget, or nullptr.
+  // The tracker of the nearest scope holding widget, or nullptr.
   static FocusTracker* Of(const QWidget& widget);
 
  private:
+  bool Follows(const QWidget& widget) const;
   void QtMoved(QWidget* old, QWidget* now);
   void MoveTo(QWidget* widget);
   void Deliver();
 
-  QWidget& window_;
+  QWidget& scope_;
   QPointer<QWidget> target_;
   // Told GotFocus and not yet LostFocus.
   QPointer<QWidget> holder_;

@@ -215,6 +215,12 @@ bool QtTextBox::KeyPressed(QKeyEvent& key) {
   const int typed = charCode;
   events.KeyPress(charCode);
   if (charCode == typed) return QLineEdit::event(&key);
+  // Enter and Escape dropped as characters still go on to the window, where
+  // a dialog's default or cancel button takes them.
+  if (charCode == 0 && (typed == key::Enter || typed == key::Escape)) {
+    key.ignore();
+    return false;
+  }
   return TypeInstead(charCode, key);
 }
 

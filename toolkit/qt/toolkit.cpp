@@ -22,6 +22,8 @@ QtToolkit::QtToolkit(int& argc, char** argv) {
   Configure();
 }
 
+QtToolkit::QtToolkit(Guest) {}
+
 QtToolkit::~QtToolkit() = default;
 
 void QtToolkit::Configure() {

@@ -18,6 +18,11 @@ class QtToolkit final : public tk::Toolkit {
   QtToolkit();
   // Starts the QApplication with the program's arguments (Qt may consume some).
   QtToolkit(int& argc, char** argv);
+  // Joins the program's own running QApplication and changes none of its
+  // settings (quit policy, fonts, palette, style): for controls placed in the
+  // program's own windows, which Run does not serve.
+  struct Guest {};
+  explicit QtToolkit(Guest);
   ~QtToolkit() override;
   QtToolkit(const QtToolkit&) = delete;
   QtToolkit& operator=(const QtToolkit&) = delete;

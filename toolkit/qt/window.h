@@ -14,7 +14,7 @@ class QtToolkit;
 // tk::Window as a top-level QWidget whose client area is the given size.
 // Enter and Escape are window shortcuts, so they press the default and
 // cancel buttons whichever control has focus.
-class QtWindow final : public QWidget, public tk::Window {
+class QtWindow final : public QWidget, public tk::Window, public FocusScope {
  public:
   QtWindow(QtToolkit& toolkit, const WindowSettings& settings);
   ~QtWindow() override;
@@ -32,7 +32,7 @@ class QtWindow final : public QWidget, public tk::Window {
   float ClientHeight() const override;
 
   // Backend side: the program's view of focus in this window.
-  FocusTracker& Focus() { return focus_; }
+  FocusTracker& Focus() override { return focus_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,122 @@
+#include "tests/qt_widget/dialog_stage.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "toolkit/qt/arrow_geometry.h"
+#include "toolkit/qt/key_codes.h"
+#include "toolkit/qt/native.h"
+
+namespace tolvane::testing {
+
+DialogStage::DialogStage()
+    : dialog(std::make_unique<QDialog>()),
+      before(new QLineEdit(dialog.get())),
+      widget(new qt::SpinnerWidget(dialog.get())),
+      buttons(new QDialogButtonBox(
+          QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, dialog.get())),
+      apply(buttons->button(QDialogButtonBox::Apply)) {
+  dialog->setWindowTitle(QStringLiteral("Scenario"));
+  auto* form = new QFormLayout(dialog.get());
+  form->addRow(QStringLiteral("Name:"), before);
+  form->addRow(QStringLiteral("&Value:"), widget);
+  form->addRow(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog.get(), &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog.get(), &QDialog::reject);
+}
+
+DialogStage::~DialogStage() = default;
+
+void DialogStage::Settle() {
+  // A repaint may resize the spinner, which posts the next repaint.
+  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+}
+
+void DialogStage::Start() {
+  dialog->show();
+  dialog->activateWindow();
+  (void)QTest::qWaitForWindowActive(dialog.get());
+  Settle();
+  before->setFocus(Qt::OtherFocusReason);
+  Settle();
+}
+
+void DialogStage::CountChanges(std::function<void()> counter) {
+  QObject::disconnect(counting_);
+  if (counter) counting_ = QObject::connect(widget, &qt::SpinnerWidget::changed, counter);
+}
+
+void DialogStage::TypeText(const char* text) {
+  for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(dialog->windowHandle(), *c);
+  Settle();
+}
+
+void DialogStage::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(dialog->windowHandle(), key, modifiers);
+  Settle();
+}
+
+void DialogStage::Click(QWidget& target) {
+  const QPoint at = target.mapTo(dialog.get(), target.rect().center());
+  QTest::mousePress(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  Settle();
+}
+
+void DialogStage::ClickArrow(bool topArrow) {
+  QScrollBar& bar = tk::qt::NativeWidget(widget->spinner().ScrollBarChild());
+  const QPoint at = bar.mapTo(dialog.get(), tk::qt::ArrowCentre(bar, topArrow));
+  QTest::mousePress(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  Settle();
+}
+
+void DialogStage::Perform(const Action& action) {
+  switch (action.kind) {
+    case Action::Kind::Type:
+      TypeText(action.text.c_str());
+      break;
+    case Action::Kind::Key: {
+      Qt::KeyboardModifiers modifiers;
+      if (action.shift & tk::shift::Shift) modifiers |= Qt::ShiftModifier;
+      if (action.shift & tk::shift::Ctrl) modifiers |= Qt::ControlModifier;
+      if (action.shift & tk::shift::Alt) modifiers |= Qt::AltModifier;
+      PressKey(tk::qt::QtKeyFromVirtualKey(action.keyCode), modifiers);
+      break;
+    }
+    case Action::Kind::TopArrow:
+    case Action::Kind::BottomArrow:
+      ClickArrow(action.kind == Action::Kind::TopArrow);
+      break;
+    case Action::Kind::Tab:
+      PressKey(Qt::Key_Tab);
+      break;
+    case Action::Kind::ShiftTab:
+      PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+      break;
+    case Action::Kind::ClickElsewhere:
+      Click(*apply);
+      break;
+  }
+}
+
+Focus DialogStage::Focused() {
+  const Tolvane& spinner = widget->spinner();
+  if (spinner.TextBoxChild().HasFocus()) return Focus::Text;
+  if (spinner.ScrollBarChild().HasFocus()) return Focus::ScrollBar;
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == before) return Focus::Before;
+  if (focused != nullptr && buttons->isAncestorOf(focused)) return Focus::After;
+  return Focus::Other;
+}
+
+void DialogStage::Finish() {
+  dialog->close();
+  dialog.reset();
+  Settle();
+}
+
+}  // namespace tolvane::testing
