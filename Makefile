@@ -35,12 +35,14 @@ demo: deps
 	cmake --build --preset default -j $(JOBS) --target tolvane-demo
 	build/default/demo/qt/tolvane-demo
 
-# Form1 rendered off screen to build/form1.png.
+# Form1 rendered off screen to build/form1.png, and the spinner's arrow
+# states (normal, pressed, at Min, at Max, disabled) to build/spinner-states.png.
 .PHONY: screenshot
 screenshot: deps
 	cmake --preset default
-	cmake --build --preset default -j $(JOBS) --target tolvane-screenshot
+	cmake --build --preset default -j $(JOBS) --target tolvane-screenshot tolvane-states-screenshot
 	build/default/demo/qt/tolvane-screenshot build/form1.png
+	build/default/demo/qt/tolvane-states-screenshot build/spinner-states.png
 
 # The Windows build: cross-built with mingw-w64, its tests and its demo run
 # under Wine on a virtual X screen (private prefix build/wineprefix).
@@ -53,9 +55,11 @@ test-win32: build-win32
 	bash scripts/run-win32-tests.sh build/win32
 test: test-win32
 
-# Form1 on Wine, photographed from the virtual screen.
+# Form1 on Wine, photographed from the virtual screen, and the spinner's
+# arrow states to build/spinner-states-win32.png.
 screenshot-win32: build-win32
 	bash scripts/screenshot-win32.sh build/win32 build/form1-win32.png
+	bash scripts/screenshot-win32-states.sh build/win32 build/spinner-states-win32.png
 
 # Each fuzz target for a bounded time on its seed corpus (clang's libFuzzer,
 # with ASan and UBSan). FUZZ_SECONDS sets the time of each.

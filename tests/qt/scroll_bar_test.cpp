@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTest>
@@ -243,6 +244,61 @@ TEST(QtScrollBar, SpinnerDisabledDuringAnArrowPressTakesTypingAfterwards) {
   driver.TypeChar(*window, '7');
   EXPECT_EQ(text.Text(), "77");
   EXPECT_EQ(spinner.Value(), 77);
+}
+
+}  // namespace
+}  // namespace tolvane::testing
+
+namespace tolvane::testing {
+namespace {
+
+// The pixels of one arrow of the bar as it is drawn now.
+QImage ArrowPicture(const tk::ScrollBar& bar, bool topArrow) {
+  QScrollBar& native = tk::qt::NativeWidget(bar);
+  const QPoint centre = QtInputDriver::ArrowCentre(native, topArrow);
+  return native.grab().toImage().copy(QRect(centre - QPoint(4, 3), QSize(9, 7)));
+}
+
+TEST(QtScrollBar, AnArrowThatCannotMoveTheValueIsDrawnAsTheStyleDrawsADisabledOne) {
+  BareControls f;
+  f.bar.Move(68, 0, 16, 50);  // room for the thumb between the arrows
+  f.bar.SetMax(10);
+  f.bar.SetValue(5);
+  const QImage normalTop = ArrowPicture(f.bar, true);
+  f.bar.SetEnabled(false);
+  const QImage disabledTop = ArrowPicture(f.bar, true);
+  const QImage disabledBottom = ArrowPicture(f.bar, false);
+  f.bar.SetEnabled(true);
+  ASSERT_NE(normalTop, disabledTop);
+
+  f.bar.SetValue(0);
+  EXPECT_EQ(ArrowPicture(f.bar, true), disabledTop) << "top at Min";
+  EXPECT_NE(ArrowPicture(f.bar, false), disabledBottom);
+  f.bar.SetValue(10);
+  EXPECT_EQ(ArrowPicture(f.bar, false), disabledBottom) << "bottom at Max";
+  EXPECT_EQ(ArrowPicture(f.bar, true), normalTop);
+
+  // Clicks behave as ever: the unavailable arrow moves nothing, the other steps.
+  f.driver.ClickArrow(f.bar, false);
+  EXPECT_EQ(f.bar.Value(), 10);
+  f.driver.ClickArrow(f.bar, true);
+  EXPECT_EQ(f.bar.Value(), 9);
+  EXPECT_NE(ArrowPicture(f.bar, false), disabledBottom);
+}
+
+TEST(QtScrollBar, AHeldArrowLooksPressedUntilReleased) {
+  BareControls f;
+  f.bar.SetTabStop(false);
+  f.bar.SetMax(100);
+  f.bar.SetValue(50);
+  f.bar.Move(68, 0, 16, 50);
+  const QImage normal = ArrowPicture(f.bar, true);
+  f.driver.PressArrow(f.bar, true);
+  const QImage pressed = ArrowPicture(f.bar, true);
+  EXPECT_NE(pressed, normal);
+  f.driver.ReleaseArrow(f.bar, true);
+  EXPECT_NE(ArrowPicture(f.bar, true), pressed);
+  EXPECT_EQ(f.bar.Value(), 49);
 }
 
 }  // namespace

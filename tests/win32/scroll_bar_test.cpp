@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/win32/native_form.h"
@@ -125,6 +126,50 @@ TEST_F(ScrollBarTest, HoldingAnArrowRepeatsWithTheCaptureHeld) {
   EXPECT_GT(bar->Value(), 2);
   EXPECT_EQ(captured, std::vector<bool>(static_cast<std::size_t>(bar->Value()), true));
   EXPECT_EQ(driver.Toolkit().GetCapture(), 0u);
+}
+
+// Whether the native control draws its top and bottom arrows unavailable.
+std::pair<bool, bool> ArrowsUnavailable(HWND bar) {
+  SCROLLBARINFO info{};
+  info.cbSize = sizeof info;
+  GetScrollBarInfo(bar, OBJID_CLIENT, &info);
+  return {(info.rgstate[1] & STATE_SYSTEM_UNAVAILABLE) != 0,
+          (info.rgstate[5] & STATE_SYSTEM_UNAVAILABLE) != 0};
+}
+
+TEST_F(ScrollBarTest, AnArrowThatCannotMoveTheValueIsDrawnUnavailableAndStillClicks) {
+  struct Row {
+    int min, max, value;
+    bool topOff, bottomOff;
+  };
+  const std::vector<Row> rows{{0, 10, 5, false, false}, {0, 10, 0, true, false},
+                              {0, 10, 10, false, true}, {10, 0, 10, true, false},
+                              {10, 0, 0, false, true},  {3, 3, 3, true, false}};
+  const HWND native = Native(bar->Handle());
+  for (const Row& row : rows) {
+    bar->SetMin(static_cast<tk::Int16>(row.min));
+    bar->SetMax(static_cast<tk::Int16>(row.max));
+    bar->SetValue(static_cast<tk::Int16>(row.value));
+    EXPECT_EQ(ArrowsUnavailable(native), std::pair(row.topOff, row.bottomOff))
+        << row.min << ".." << row.max << " at " << row.value;
+    EXPECT_TRUE(bar->Enabled()) << "the bar itself stays enabled";
+  }
+
+  // At Min the top arrow still takes focus as a press does, and moves nothing.
+  bar->SetMin(0);
+  bar->SetMax(10);
+  bar->SetValue(0);
+  driver.ClickArrow(*bar, true);
+  EXPECT_TRUE(bar->HasFocus());
+  EXPECT_EQ(bar->Value(), 0);
+  driver.ClickArrow(*bar, false);
+  EXPECT_EQ(bar->Value(), 1);
+  EXPECT_EQ(ArrowsUnavailable(native), std::pair(false, false));
+
+  bar->SetValue(10);
+  bar->SetEnabled(false);
+  bar->SetEnabled(true);
+  EXPECT_EQ(ArrowsUnavailable(native), std::pair(false, true)) << "kept across re-enabling";
 }
 
 }  // namespace

@@ -57,7 +57,11 @@ void QtContainer::ApplyColours() {
   QPalette shown = palette();
   const QPalette system = QApplication::palette();
   shown.setColor(QPalette::Window, ResolveColour(backColour_, system));
-  shown.setColor(QPalette::WindowText, ResolveColour(foreColour_, system));
+  // The disabled group keeps the system's grey, so the scroll bar's
+  // unavailable arrows still look unavailable.
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    shown.setColor(group, QPalette::WindowText, ResolveColour(foreColour_, system));
+  }
   setPalette(shown);
 }
 

@@ -2,12 +2,14 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "toolkit/error.h"
 #include "toolkit/qt/accessible_scroll_bar.h"
@@ -145,14 +147,49 @@ void QtScrollBar::mousePressEvent(QMouseEvent* event) {
   // Held before Qt steps the value, so the Change of the first step sees it.
   if (event->button() & kTrackingButtons) {
     pressedButton_ = event->button();
+    pressedArrow_ = ArrowAt(event->position().toPoint());
+    pointerOnPressedArrow_ = true;
+    if (pressedArrow_ != QStyle::SC_None) update();
     toolkit_.HoldCapture(Handle());
   }
   QScrollBar::mousePressEvent(event);
 }
 
+void QtScrollBar::mouseMoveEvent(QMouseEvent* event) {
+  QScrollBar::mouseMoveEvent(event);
+  // A held arrow looks pressed only while the pointer is on it, as it repeats.
+  if (pressedArrow_ != QStyle::SC_None) {
+    const bool on = ArrowAt(event->position().toPoint()) == pressedArrow_;
+    if (on != pointerOnPressedArrow_) {
+      pointerOnPressedArrow_ = on;
+      update();
+    }
+  }
+}
+
+QStyle::SubControl QtScrollBar::ArrowAt(QPoint point) const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QStyle::SubControl part =
+      style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, point, this);
+  const bool arrow = part == QStyle::SC_ScrollBarSubLine || part == QStyle::SC_ScrollBarAddLine;
+  return arrow ? part : QStyle::SC_None;
+}
+
+bool QtScrollBar::ArrowLooksPressed(QStyle::SubControl arrow) const {
+  return pressedArrow_ == arrow && pointerOnPressedArrow_;
+}
+
+void QtScrollBar::ForgetPressedArrow() {
+  if (pressedArrow_ == QStyle::SC_None) return;
+  pressedArrow_ = QStyle::SC_None;
+  update();
+}
+
 void QtScrollBar::mouseReleaseEvent(QMouseEvent* event) {
   QScrollBar::mouseReleaseEvent(event);
   if (!(event->buttons() & kTrackingButtons)) {
+    ForgetPressedArrow();
     pressedButton_ = Qt::NoButton;
     toolkit_.ReleaseCapture(Handle());
   }
@@ -170,6 +207,7 @@ void QtScrollBar::EndPress() {
   if (pressedButton_ == Qt::NoButton) return;
   const Qt::MouseButton button = pressedButton_;
   pressedButton_ = Qt::NoButton;
+  ForgetPressedArrow();
   toolkit_.ReleaseCapture(Handle());
   // QScrollBar's own release stops the repeat and raises the arrow; called
   // directly, as a disabled or blocked widget is sent no mouse events.
@@ -184,17 +222,71 @@ void QtScrollBar::wheelEvent(QWheelEvent* event) {
   event->ignore();
 }
 
+bool QtScrollBar::ArrowAvailable(bool topArrow) const {
+  return isEnabled() && value_ != (topArrow ? min_ : max_);
+}
+
+void QtScrollBar::paintEvent(QPaintEvent* event) {
+  painted_ = LookNow();
+  QScrollBar::paintEvent(event);
+  // A disabled bar is already drawn disabled whole.
+  if (!isEnabled()) return;
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  option.subControls = QStyle::SC_All;
+  QPainter painter(this);
+  for (const bool top : {true, false}) {
+    const QStyle::SubControl arrow =
+        top ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine;
+    if (!ArrowAvailable(top)) {
+      PaintUnavailableArrow(painter, option, arrow);
+    } else if (ArrowLooksPressed(arrow)) {
+      PaintPressedArrow(painter, option, arrow, top);
+    }
+  }
+}
+
+void QtScrollBar::PaintUnavailableArrow(QPainter& painter, const QStyleOptionSlider& normal,
+                                        QStyle::SubControl arrow) const {
+  // The bar drawn again as the style draws a disabled one, showing only
+  // through this arrow: any style's own unavailable arrow.
+  QStyleOptionSlider option = normal;
+  option.state &= ~(QStyle::State_Enabled | QStyle::State_Sunken | QStyle::State_MouseOver);
+  option.activeSubControls = QStyle::SC_None;
+  option.palette.setCurrentColorGroup(QPalette::Disabled);
+  const QRect place = style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, this);
+  painter.save();
+  painter.setClipRect(place);
+  // Styles draw arrows over translucent faces: cover the normal one first.
+  painter.fillRect(place, option.palette.window());
+  style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+  painter.restore();
+}
+
+void QtScrollBar::PaintPressedArrow(QPainter& painter, const QStyleOptionSlider& normal,
+                                    QStyle::SubControl arrow, bool top) const {
+  // Not every style draws a held scroll arrow sunken; the style's own
+  // pressed button face and arrow, shifted as a pressed button's content.
+  QStyleOption face = normal;
+  face.rect = style()->subControlRect(QStyle::CC_ScrollBar, &normal, arrow, this);
+  face.state = QStyle::State_Enabled | QStyle::State_Sunken | QStyle::State_Active;
+  painter.save();
+  painter.setClipRect(face.rect);
+  painter.fillRect(face.rect, normal.palette.window());
+  style()->drawPrimitive(QStyle::PE_PanelButtonTool, &face, &painter, this);
+  face.rect.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &face, this),
+                      style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &face, this));
+  style()->drawPrimitive(top ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &face,
+                         &painter, this);
+  painter.restore();
+}
+
 QtScrollBar::ValueLook QtScrollBar::LookNow() const {
   QStyleOptionSlider option;
   initStyleOption(&option);
   const QRect thumb =
       style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
   return {thumb, value() == minimum(), value() == maximum()};
-}
-
-void QtScrollBar::paintEvent(QPaintEvent* event) {
-  painted_ = LookNow();
-  QScrollBar::paintEvent(event);
 }
 
 void QtScrollBar::sliderChange(SliderChange change) {

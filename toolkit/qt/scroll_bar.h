@@ -2,7 +2,11 @@
 
 #include <QRect>
 #include <QScrollBar>
+#include <QStyle>
 #include <optional>
+
+class QPainter;
+class QStyleOptionSlider;
 
 #include "toolkit/qt/focus_tracker.h"
 #include "toolkit/scroll_bar.h"
@@ -43,10 +47,15 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   void FocusGained() override;
   void FocusLost() override {}
 
+  // Whether the top (toward Min) or bottom (toward Max) arrow can move the
+  // value; one that cannot is drawn as the style draws an unavailable arrow.
+  bool ArrowAvailable(bool topArrow) const;
+
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -60,6 +69,15 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   void ShowRange();
   void SliderMoved(int position);
   void Changed();
+  // The arrow at a point of the bar, or SC_None.
+  QStyle::SubControl ArrowAt(QPoint point) const;
+  bool ArrowLooksPressed(QStyle::SubControl arrow) const;
+  void ForgetPressedArrow();
+  // Drawn over the style's normal drawing of the bar.
+  void PaintUnavailableArrow(QPainter& painter, const QStyleOptionSlider& normal,
+                             QStyle::SubControl arrow) const;
+  void PaintPressedArrow(QPainter& painter, const QStyleOptionSlider& normal,
+                         QStyle::SubControl arrow, bool top) const;
   // The press ended without a release reaching the bar: stop stepping and
   // let go of the capture.
   void EndPress();
@@ -82,6 +100,8 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   Int16 step_ = 1;
   bool tabStop_ = true;
   Qt::MouseButton pressedButton_ = Qt::NoButton;
+  QStyle::SubControl pressedArrow_ = QStyle::SC_None;
+  bool pointerOnPressedArrow_ = false;
 };
 
 }  // namespace tk::qt

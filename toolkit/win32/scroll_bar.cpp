@@ -69,7 +69,26 @@ void ScrollBar::ShowPosition() const {
   // Drawn with the next paint, not now: a key step then costs no synchronous
   // redraw, and several changes in one handler draw once.
   SetScrollInfo(hwnd_.get(), SB_CTL, &info, FALSE);
+  // A new range makes the control's arrows available again.
+  shownArrows_ = ESB_ENABLE_BOTH;
+  ShowArrows();
   InvalidateRect(hwnd_.get(), nullptr, FALSE);
+}
+
+void ScrollBar::ShowArrows() const {
+  // An arrow that cannot move the value is drawn unavailable; the native
+  // control greys both on its own while the whole bar is disabled.
+  // ESB_DISABLE_BOTH would disable the control's window itself, so with a
+  // single allowed value only the top arrow shows it.
+  UINT arrows = ESB_ENABLE_BOTH;
+  if (value_ == min_) {
+    arrows = ESB_DISABLE_UP;
+  } else if (value_ == max_) {
+    arrows = ESB_DISABLE_DOWN;
+  }
+  if (arrows == shownArrows_) return;
+  shownArrows_ = arrows;
+  EnableScrollBar(hwnd_.get(), SB_CTL, arrows);
 }
 
 void ScrollBar::ChangeTo(int value) {
@@ -153,6 +172,9 @@ bool ScrollBar::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_.get()); 
 
 void ScrollBar::SetEnabled(bool enabled) {
   EnableWindow(hwnd_.get(), enabled ? TRUE : FALSE);
+  // Enabling the control makes both its arrows available again.
+  shownArrows_ = ESB_ENABLE_BOTH;
+  if (enabled) ShowArrows();
   if (!enabled) DropFocus();
 }
 

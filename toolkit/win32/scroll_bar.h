@@ -62,6 +62,7 @@ class ScrollBar final : public tk::ScrollBar {
   void BoundsChanged();
   void ChangeTo(int value);
   void ShowPosition() const;
+  void ShowArrows() const;
   int Low() const;
   int High() const;
   int TrackedValue() const;
@@ -76,6 +77,8 @@ class ScrollBar final : public tk::ScrollBar {
   // (a message box, another program) is active.
   bool hasLogicalFocus_ = false;
   bool silenced_ = false;
+  // The ESB_ flags last given to the control.
+  mutable UINT shownArrows_ = ESB_ENABLE_BOTH;
 };
 
 }  // namespace tk::win32
