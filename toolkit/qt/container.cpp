@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -24,7 +26,6 @@ QtContainer::QtContainer(QtToolkit& toolkit, const ContainerSettings& settings, 
       backColour_(SystemColour(15)),
       foreColour_(SystemColour(18)),
       userMode_(settings.userMode) {
-  setAutoFillBackground(true);
   ApplyColours();
   setGeometry(PixelRect(settings.twips, toolkit_));
 }
@@ -78,7 +79,7 @@ void QtContainer::SetEnabled(bool enabled) {
 float QtContainer::Width() const { return static_cast<float>(width()) * toolkit_.TwipsPerPixelX(); }
 
 void QtContainer::SetWidth(float twips) {
-  resize(Pixels(twips / toolkit_.TwipsPerPixelX()), height());
+  ResizeWidget(*this, {Pixels(twips / toolkit_.TwipsPerPixelX()), height()});
 }
 
 float QtContainer::Height() const {
@@ -86,7 +87,7 @@ float QtContainer::Height() const {
 }
 
 void QtContainer::SetHeight(float twips) {
-  resize(width(), Pixels(twips / toolkit_.TwipsPerPixelY()));
+  ResizeWidget(*this, {width(), Pixels(twips / toolkit_.TwipsPerPixelY())});
 }
 
 float QtContainer::ScaleWidth() const { return static_cast<float>(width()); }
@@ -126,7 +127,10 @@ void QtContainer::DeliverExitFocus() {
 }
 
 void QtContainer::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
+  // Filled here rather than by autoFillBackground: an opaque child makes its
+  // window subtract it from every repaint, so each spinner more would cost
+  // every repaint of the window more.
+  QPainter(this).fillRect(event->rect(), palette().brush(QPalette::Window));
   DeliverPaint();
 }
 

@@ -114,10 +114,10 @@ bool QtScrollBar::HasFocus() const {
 
 float QtScrollBar::Width() const { return static_cast<float>(width()); }
 
-void QtScrollBar::SetWidth(float width) { resize(Pixels(width), height()); }
+void QtScrollBar::SetWidth(float width) { ResizeWidget(*this, {Pixels(width), height()}); }
 
 void QtScrollBar::Move(float left, float top, float width, float height) {
-  setGeometry(Round(left), Round(top), Pixels(width), Pixels(height));
+  PlaceWidget(*this, {Round(left), Round(top), Pixels(width), Pixels(height)});
 }
 
 Rect QtScrollBar::Bounds() const { return PixelBounds(geometry()); }

@@ -146,7 +146,7 @@ bool QtTextBox::HasFocus() const {
 }
 
 void QtTextBox::Move(float left, float top, float width, float height) {
-  setGeometry(Round(left), Round(top), Pixels(width), Pixels(height));
+  PlaceWidget(*this, {Round(left), Round(top), Pixels(width), Pixels(height)});
 }
 
 Rect QtTextBox::Bounds() const { return PixelBounds(geometry()); }

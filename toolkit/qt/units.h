@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -32,6 +33,19 @@ inline Rect TwipsRect(const QRect& pixels, const QtToolkit& toolkit) {
 inline Rect PixelBounds(const QRect& pixels) {
   return {static_cast<float>(pixels.x()), static_cast<float>(pixels.y()),
           static_cast<float>(pixels.width()), static_cast<float>(pixels.height())};
+}
+
+// Qt redoes its record of what a widget covers on every resize, even to the
+// size it has, and the spinner's layout runs on each repaint assigning mostly
+// what is already there. A widget never placed yet is always placed, so that
+// Qt does not size it itself when it is shown.
+inline void PlaceWidget(QWidget& widget, const QRect& pixels) {
+  const bool placed = widget.testAttribute(Qt::WA_Resized) && widget.testAttribute(Qt::WA_Moved);
+  if (!placed || widget.geometry() != pixels) widget.setGeometry(pixels);
+}
+
+inline void ResizeWidget(QWidget& widget, const QSize& pixels) {
+  if (!widget.testAttribute(Qt::WA_Resized) || widget.size() != pixels) widget.resize(pixels);
 }
 
 }  // namespace tk::qt
