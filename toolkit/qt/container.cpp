@@ -96,9 +96,12 @@ float QtContainer::ScaleHeight() const { return static_cast<float>(height()); }
 
 float QtContainer::TextHeight(std::string_view text) const {
   // The font object is read now: the control may have changed it since.
-  const QFontMetrics metrics(ToQFont(*font_), this);
+  const int dotsPerInch = logicalDpiY();
+  if (!lineHeight_ || lineHeight_->font != *font_ || lineHeight_->dotsPerInch != dotsPerInch) {
+    lineHeight_ = LineHeight{*font_, dotsPerInch, QFontMetrics(ToQFont(*font_), this).height()};
+  }
   const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
-  return static_cast<float>(metrics.height() * lines);
+  return static_cast<float>(lineHeight_->pixels * lines);
 }
 
 WindowHandle QtContainer::Handle() const {

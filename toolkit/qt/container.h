@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -62,7 +63,16 @@ class QtContainer final : public QWidget, public tk::Container {
   void DeliverPaint();
   void ApplyColours();
 
+  // One line of the measuring font, as last measured: measuring again costs
+  // more than the layout it serves, which runs on every repaint.
+  struct LineHeight {
+    tk::Font font;
+    int dotsPerInch = 0;
+    int pixels = 0;
+  };
+
   QtToolkit& toolkit_;
+  mutable std::optional<LineHeight> lineHeight_;
   FontRef font_;
   FontRef ambientFont_;
   Colour backColour_;
