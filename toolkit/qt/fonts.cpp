@@ -1,12 +1,50 @@
 #include "toolkit/qt/fonts.h"
 
+#include <QFontDatabase>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
 namespace tk::qt {
 
+namespace {
+
+constexpr const char* kClassicFace = "MS Sans Serif";
+
+QStringList StandIns() {
+  return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+          QStringLiteral("DejaVu Sans")};
+}
+
+// What Qt's substitution would pick, without its search: the face itself if
+// installed, else the first stand-in installed, else the name for Qt's own
+// fallback.
+QString ClassicFamily() {
+  const QString classic = QString::fromLatin1(kClassicFace);
+  const QStringList installed = QFontDatabase::families();
+  if (installed.contains(classic, Qt::CaseInsensitive)) return classic;
+  for (const QString& standIn : StandIns()) {
+    if (installed.contains(standIn, Qt::CaseInsensitive)) return standIn;
+  }
+  return classic;
+}
+
+QString FamilyOf(const std::string& name) {
+  if (name == kClassicFace) {
+    static const QString family = ClassicFamily();
+    return family;
+  }
+  return QString::fromStdString(name);
+}
+
+}  // namespace
+
+void SubstituteClassicFace() {
+  QFont::insertSubstitutions(QString::fromLatin1(kClassicFace), StandIns());
+}
+
 QFont ToQFont(const Font& font) {
-  QFont qfont(QString::fromStdString(font.Name));
+  QFont qfont(FamilyOf(font.Name));
   if (font.Size > 0) qfont.setPointSizeF(font.Points());
   // Qt's weights are the same 1..1000 scale as the font object's.
   qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.Weight, 1, 1000)));

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QWidget>
 
+#include "toolkit/qt/fonts.h"
 #include "toolkit/qt/window.h"
 
 namespace tk::qt {
@@ -30,9 +31,7 @@ void QtToolkit::Configure() {
   // The program ends when its last window unloads, not when Qt thinks so.
   QApplication::setQuitOnLastWindowClosed(false);
   // Stored sets name the classic face; draw it with a metric look-alike.
-  QFont::insertSubstitutions(
-      QStringLiteral("MS Sans Serif"),
-      {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+  SubstituteClassicFace();
 }
 
 float QtToolkit::TwipsPerPixelX() const {
