@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "adapters/qt/accessible_spinner.h"
 #include "adapters/qt/spinner_parts.h"
 #include "spinner/rules.h"
 #include "toolkit/error.h"
@@ -68,6 +69,7 @@ SpinnerWidget::SpinnerWidget(QWidget* parent)
   parts_->notices.property = [this](std::string_view name) { Noticed(name); };
   parts_->notices.settled = [this] { Announce(); };
   resize(sizeHint());
+  MakeAccessible(*this);
 }
 
 SpinnerWidget::~SpinnerWidget() { parts_->Silence(); }

@@ -127,26 +127,30 @@ def main():
         if app is None:
             sys.exit(f"{APP_NAME} never appeared on the accessibility bus")
 
+        spinner = find(app, Atspi.Role.SPIN_BUTTON, "Tolvane:")
         peer = find(app, Atspi.Role.SPIN_BUTTON, "Qt spin box:")
-        bar = find(app, Atspi.Role.SCROLL_BAR)
-        if peer is None or bar is None:
-            sys.exit("the spin box or the spinner's scroll bar is missing from the tree")
-        check("spin box role name", peer.get_role_name(), "spin button")
-        check("spin box value", peer.get_current_value(), 40.0)
-        check("scroll bar value", bar.get_current_value(), 40.0)
-        check("scroll bar bounds", (bar.get_minimum_value(), bar.get_maximum_value()),
-              (10.0, 100.0))
+        if spinner is None or peer is None:
+            sys.exit("the spinner or the spin box is missing from the tree")
+        bar = find(spinner, Atspi.Role.SCROLL_BAR)
+        for name, node in (("spinner", spinner), ("spin box", peer)):
+            check(f"{name} role name", node.get_role_name(), "spin button")
+            check(f"{name} value", node.get_current_value(), 40.0)
+            check(f"{name} bounds", (node.get_minimum_value(), node.get_maximum_value()),
+                  (10.0, 100.0))
+        check("spinner step", spinner.get_minimum_increment(), 5.0)
+        check("spinner text", spinner.get_text(0, -1), "40")
+        check("spinner's scroll bar value", bar.get_current_value() if bar else None, 40.0)
 
-        events = ValueEvents(bus, peer)
+        events = ValueEvents(bus, spinner)
         program.stdin.write("value 55\n")
         program.stdin.flush()
         if program.stdout.readline().strip() != "ok":
             sys.exit(f"{sys.argv[1]} did not take the new value")
         # Qt 6.4's QSpinBox announces only its text, so it is not waited for.
-        missing = events.wait_for([bar], 5)
-        check("controls without a value-change event", [n.get_role_name() for n in missing], [])
-        check("spin box value after the change", peer.get_current_value(), 55.0)
-        check("scroll bar value after the change", bar.get_current_value(), 55.0)
+        check("value-change event from the spinner", events.wait_for([spinner], 5), [])
+        for name, node in (("spinner", spinner), ("spin box", peer)):
+            check(f"{name} value after the change", node.get_current_value(), 55.0)
+        check("spinner text after the change", spinner.get_text(0, -1), "55")
     finally:
         program.stdin.close()
         program.wait(10)

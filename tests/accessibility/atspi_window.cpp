@@ -6,40 +6,30 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <cstdio>
-#include <string>
 
-#include "spinner/tolvane.h"
-#include "toolkit/property_bag.h"
-#include "toolkit/qt/toolkit.h"
+#include "adapters/qt/spinner_widget.h"
 
-// A spinner beside a QSpinBox, both at 40 in 10..100 by 5, for a screen
-// reader's view over AT-SPI. Prints "ready" once shown; each line
+// A spinner beside a QSpinBox in one form, both at 40 in 10..100 by 5, for
+// a screen reader's view over AT-SPI. Prints "ready" once shown; each line
 // "value N" on standard input sets both to N and is answered "ok".
 int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("tolvane-atspi-window"));
-  tk::qt::QtToolkit toolkit(argc, argv);
+  QApplication app(argc, argv);
 
-  auto window = toolkit.NewWindow({"Spinner", 3000, 1000, true});
-  tk::Container& host = window->AddContainer({{120, 120, 1305, 315}, 0});
-  tolvane::Tolvane spinner(host);
-  tk::MemoryPropertyBag stored;
-  host.LoadProperties(stored);
-  spinner.Max(100);
-  spinner.Min(10);
-  spinner.Increment(5);
-  spinner.Value(40);
-
-  QWidget peer;
-  peer.setWindowTitle(QStringLiteral("Peer"));
-  auto* form = new QFormLayout(&peer);
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Spinners"));
+  auto* form = new QFormLayout(&window);
+  auto* spinner = new tolvane::qt::SpinnerWidget;
   auto* spinBox = new QSpinBox;
-  spinBox->setRange(10, 100);
-  spinBox->setSingleStep(5);
-  spinBox->setValue(40);
-  form->addRow(QStringLiteral("Qt spin box:"), spinBox);
-
-  window->Show();
-  peer.show();
+  for (auto* control : {static_cast<QWidget*>(spinner), static_cast<QWidget*>(spinBox)}) {
+    control->setProperty("minimum", 10);
+    control->setProperty("maximum", 100);
+    control->setProperty("singleStep", 5);
+    control->setProperty("value", 40);
+  }
+  form->addRow(QStringLiteral("&Tolvane:"), spinner);
+  form->addRow(QStringLiteral("&Qt spin box:"), spinBox);
+  window.show();
 
   QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
   QObject::connect(&input, &QSocketNotifier::activated, [&] {
@@ -50,7 +40,7 @@ int main(int argc, char** argv) {
     }
     int value = 0;
     if (std::sscanf(line, "value %d", &value) == 1) {
-      spinner.Value(static_cast<tk::Int16>(value));
+      spinner->setValue(value);
       spinBox->setValue(value);
     }
     std::puts("ok");

@@ -1,0 +1,143 @@
+#include "adapters/qt/accessible_spinner.h"
+
+#include <QLineEdit>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "adapters/qt/spinner_widget.h"
+#include "toolkit/qt/native.h"
+#include "toolkit/types.h"
+
+namespace tolvane::qt {
+
+namespace {
+
+QAccessibleInterface* MakeAccessibleSpinner(const QString& /*className*/, QObject* object) {
+  auto* spinner = qobject_cast<SpinnerWidget*>(object);
+  // Qt's accessibility cache owns the interface.
+  return spinner != nullptr ? new AccessibleSpinner(*spinner) : nullptr;
+}
+
+}  // namespace
+
+AccessibleSpinner::AccessibleSpinner(SpinnerWidget& spinner)
+    : QAccessibleWidget(&spinner, QAccessible::SpinBox) {}
+
+SpinnerWidget& AccessibleSpinner::Spinner() const { return static_cast<SpinnerWidget&>(*widget()); }
+
+QLineEdit& AccessibleSpinner::TextBox() const {
+  return tk::qt::NativeWidget(Spinner().spinner().TextBoxChild());
+}
+
+QAccessibleTextInterface& AccessibleSpinner::TextBoxText() const {
+  // Qt Widgets gives every QLineEdit an interface with text.
+  return *QAccessible::queryAccessibleInterface(&TextBox())->textInterface();
+}
+
+void* AccessibleSpinner::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  return QAccessibleWidget::interface_cast(type);
+}
+
+QString AccessibleSpinner::text(QAccessible::Text t) const {
+  if (t == QAccessible::Value) return TextBox().text();
+  return QAccessibleWidget::text(t);
+}
+
+QVariant AccessibleSpinner::currentValue() const { return Spinner().value(); }
+
+void AccessibleSpinner::setCurrentValue(const QVariant& value) {
+  bool isNumber = false;
+  const double wanted = std::round(value.toDouble(&isNumber));
+  if (!isNumber || wanted < std::numeric_limits<tk::Int16>::min() ||
+      wanted > std::numeric_limits<tk::Int16>::max()) {
+    return;
+  }
+  // Through the property, which refuses a value outside the bounds
+  // instead of throwing into Qt.
+  Spinner().setProperty("value", static_cast<int>(wanted));
+}
+
+QVariant AccessibleSpinner::maximumValue() const {
+  return std::max(Spinner().minimum(), Spinner().maximum());
+}
+
+QVariant AccessibleSpinner::minimumValue() const {
+  return std::min(Spinner().minimum(), Spinner().maximum());
+}
+
+QVariant AccessibleSpinner::minimumStepSize() const { return Spinner().singleStep(); }
+
+void AccessibleSpinner::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+  TextBoxText().selection(selectionIndex, startOffset, endOffset);
+}
+
+int AccessibleSpinner::selectionCount() const { return TextBoxText().selectionCount(); }
+
+void AccessibleSpinner::addSelection(int startOffset, int endOffset) {
+  TextBoxText().addSelection(startOffset, endOffset);
+}
+
+void AccessibleSpinner::removeSelection(int selectionIndex) {
+  TextBoxText().removeSelection(selectionIndex);
+}
+
+void AccessibleSpinner::setSelection(int selectionIndex, int startOffset, int endOffset) {
+  TextBoxText().setSelection(selectionIndex, startOffset, endOffset);
+}
+
+int AccessibleSpinner::cursorPosition() const { return TextBoxText().cursorPosition(); }
+
+void AccessibleSpinner::setCursorPosition(int position) {
+  TextBoxText().setCursorPosition(position);
+}
+
+QString AccessibleSpinner::text(int startOffset, int endOffset) const {
+  return TextBoxText().text(startOffset, endOffset);
+}
+
+QString AccessibleSpinner::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const {
+  return TextBoxText().textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+QString AccessibleSpinner::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                           int* startOffset, int* endOffset) const {
+  return TextBoxText().textAfterOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+QString AccessibleSpinner::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                        int* startOffset, int* endOffset) const {
+  return TextBoxText().textAtOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+int AccessibleSpinner::characterCount() const { return TextBoxText().characterCount(); }
+
+QRect AccessibleSpinner::characterRect(int offset) const {
+  return TextBoxText().characterRect(offset);
+}
+
+int AccessibleSpinner::offsetAtPoint(const QPoint& point) const {
+  return TextBoxText().offsetAtPoint(point);
+}
+
+void AccessibleSpinner::scrollToSubstring(int startIndex, int endIndex) {
+  TextBoxText().scrollToSubstring(startIndex, endIndex);
+}
+
+QString AccessibleSpinner::attributes(int offset, int* startOffset, int* endOffset) const {
+  return TextBoxText().attributes(offset, startOffset, endOffset);
+}
+
+void MakeAccessible(SpinnerWidget& spinner) {
+  // Qt asks the factory installed last first; installing again does nothing.
+  QAccessible::installFactory(MakeAccessibleSpinner);
+  QObject::connect(&spinner, &SpinnerWidget::valueChanged, &spinner, [&spinner](int value) {
+    QAccessibleValueChangeEvent changed(&spinner, value);
+    QAccessible::updateAccessibility(&changed);
+  });
+}
+
+}  // namespace tolvane::qt
