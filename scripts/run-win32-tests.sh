@@ -33,8 +33,8 @@ run_test() {
 # The backend's own suite, and the toolkit-free suites of the spine, which
 # show that the spinner's Windows build behaves as the Linux one.
 wine_set_dpi 96
-for test in win32/win32_tests win32_accessible/win32_accessible_tests rules/rules_tests spinner/spinner_tests \
-  headless/headless_tests; do
+for test in win32/win32_tests win32_accessible/win32_accessible_tests spinner_window/spinner_window_tests \
+  rules/rules_tests spinner/spinner_tests headless/headless_tests; do
   run_test "$test" 96
 done
 # Layout, fonts and Form1 again on a screen of 144 DPI.

@@ -47,4 +47,18 @@ std::string FormatPropertySets(const PropertySets& sets) {
   return doc.dump(2);
 }
 
+MemoryPropertyBag ParsePropertySet(std::string_view text) {
+  // The same reader, on a document of one control with no name.
+  PropertySets sets = ParsePropertySets("{\"\":" + std::string(text) + "}");
+  if (sets.size() != 1)
+    throw PropertyTextError("property set: expected one object of entries", 1, TextPlace{1, 1});
+  return std::move(sets.front().second);
+}
+
+std::string FormatPropertySet(const MemoryPropertyBag& set) {
+  Json entries = Json::object();
+  for (const auto& [name, value] : set.Entries()) entries[name] = ToJson(value);
+  return entries.dump();
+}
+
 }  // namespace tk

@@ -64,4 +64,8 @@ PropertySets ParsePropertySets(std::string_view text,
                                std::vector<PropertyTextProblem>* problems = nullptr);
 std::string FormatPropertySets(const PropertySets& sets);
 
+// One control's set alone: a JSON object of its entries. Compact when written.
+MemoryPropertyBag ParsePropertySet(std::string_view text);
+std::string FormatPropertySet(const MemoryPropertyBag& set);
+
 }  // namespace tk

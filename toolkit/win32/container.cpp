@@ -47,6 +47,18 @@ Container::Container(Toolkit& services, HWND parent, const ContainerSettings& se
   Resize();
 }
 
+Container::Container(Toolkit& services, UniqueWindow adopted, FontRef ambientFont)
+    : services_(services),
+      hwnd_(std::move(adopted)),
+      font_(MakeFont()),
+      ambientFont_(ambientFont ? std::move(ambientFont) : MakeFont()),
+      userMode_(true) {
+  RECT r{};
+  GetWindowRect(hwnd_.get(), &r);
+  widthTwips_ = static_cast<float>(r.right - r.left) * services_.TwipsPerPixelX();
+  heightTwips_ = static_cast<float>(r.bottom - r.top) * services_.TwipsPerPixelY();
+}
+
 Container::~Container() {
   // A child destroyed with focus passes it on to a sibling: that must reach
   // no one, as must anything after, while the owner may already be gone.

@@ -29,6 +29,9 @@ class Container final : public tk::Container {
 
   // A child of `parent`, placed and sized in twips; ambientFont is the host's.
   Container(Toolkit& services, HWND parent, const ContainerSettings& settings, FontRef ambientFont);
+  // Takes over a window that already exists (a control of another class
+  // whose procedure routes here), keeping its place and size; running mode.
+  Container(Toolkit& services, UniqueWindow adopted, FontRef ambientFont);
   ~Container() override;
   Container(const Container&) = delete;
   Container& operator=(const Container&) = delete;
@@ -55,6 +58,8 @@ class Container final : public tk::Container {
   void PropertyChanged(std::string_view name) override;
   bool AmbientUserMode() const override { return userMode_; }
   FontRef AmbientFont() const override;
+  // The host's font changed (a dialog's WM_SETFONT).
+  void SetAmbientFont(FontRef font) { ambientFont_ = font ? std::move(font) : MakeFont(); }
   tk::Toolkit& Services() const override;
 
   // The container's own window.

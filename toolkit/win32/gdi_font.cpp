@@ -43,4 +43,28 @@ UniqueFont CreateGdiFont(const Font& font, int dpiY) {
   return UniqueFont(CreateFontIndirectW(&log));
 }
 
+Font FromGdiFont(HFONT font, int dpiY) {
+  LOGFONTW log{};
+  if (!font || GetObjectW(font, sizeof log, &log) == 0) {
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof log, &log);
+  }
+  Font f;
+  f.Name = Narrow(log.lfFaceName);
+  // A positive height includes the internal leading; points measure the em.
+  LONG em = log.lfHeight < 0 ? -log.lfHeight : log.lfHeight;
+  if (log.lfHeight > 0) {
+    WindowDc screen(nullptr);
+    SelectedObject selected(screen.get(), font);
+    TEXTMETRICW metrics{};
+    if (GetTextMetricsW(screen.get(), &metrics)) em = metrics.tmHeight - metrics.tmInternalLeading;
+  }
+  f.Size = std::llround(static_cast<double>(em) * 72.0 / dpiY * Font::kSizeUnitsPerPoint);
+  f.Weight = log.lfWeight == 0 ? Font::kNormalWeight : static_cast<int>(log.lfWeight);
+  f.Italic = log.lfItalic != 0;
+  f.Underline = log.lfUnderline != 0;
+  f.Strikethrough = log.lfStrikeOut != 0;
+  f.Charset = log.lfCharSet;
+  return f;
+}
+
 }  // namespace tk::win32

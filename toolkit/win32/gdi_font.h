@@ -14,5 +14,7 @@ int ScreenDpiX();
 LOGFONTW ToLogFont(const Font& font, int dpiY);
 // A GDI font for the font object's fields as they are now.
 UniqueFont CreateGdiFont(const Font& font, int dpiY);
+// The font object for a GDI font (a dialog's WM_SETFONT) at the given DPI.
+Font FromGdiFont(HFONT font, int dpiY);
 
 }  // namespace tk::win32

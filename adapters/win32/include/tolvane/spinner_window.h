@@ -1,0 +1,73 @@
+/* The spinner as a native Windows control: the window class, its messages
+ * and its notifications. Plain C, and safe to include from resource scripts
+ * (.rc), where only the macros are seen. */
+#ifndef TOLVANE_SPINNER_WINDOW_H
+#define TOLVANE_SPINNER_WINDOW_H
+
+/* The class name, for CreateWindowExW and for CONTROL statements of dialog
+ * templates. Resource scripts get the narrow string, which rc and windres
+ * take for a class name. */
+#ifdef RC_INVOKED
+#define TOLVANE_SPINNER_CLASS "TolvaneSpinner"
+#else
+#define TOLVANE_SPINNER_CLASS L"TolvaneSpinner"
+#endif
+
+/* Messages, shaped like the up-down control's. 0x0400 is WM_USER. Set
+ * messages return nonzero when they took effect; a refused one returns 0,
+ * changes nothing and sets GetLastError() to ERROR_INVALID_PARAMETER (an
+ * invalid value) or ERROR_ARITHMETIC_OVERFLOW (beyond 16 bits). */
+#define TSM_SETRANGE32 (0x0400 + 101)  /* wParam Min, lParam Max */
+#define TSM_GETRANGE32 (0x0400 + 102)  /* wParam int* Min, lParam int* Max, either null */
+#define TSM_SETPOS32 (0x0400 + 103)    /* lParam the value */
+#define TSM_GETPOS32 (0x0400 + 104)    /* returns the value held; the text is left alone */
+#define TSM_SETINCREMENT (0x0400 + 105) /* wParam the step */
+#define TSM_GETINCREMENT (0x0400 + 106) /* returns the step */
+/* lParam: a NUL-terminated UTF-8 JSON object of stored entries ("Max",
+ * "Font", ...), loaded as a stored set is, with its warning box on failure.
+ * Returns 0 with ERROR_INVALID_PARAMETER for text that is no such object. */
+#define TSM_SETPROPERTIES (0x0400 + 107)
+/* wParam the buffer's size in bytes, lParam a char* buffer or null. Returns
+ * the length of the JSON text without its NUL; copies as much as fits. */
+#define TSM_GETPROPERTIES (0x0400 + 108)
+
+/* Notifications. WM_COMMAND: the control id and one of these in wParam,
+ * the spinner's window in lParam. */
+#define TSN_SETFOCUS 0x0100 /* focus entered the spinner */
+#define TSN_KILLFOCUS 0x0200 /* focus left the spinner */
+#define TSN_CHANGE 0x0300 /* the text changed (every Change) */
+/* WM_NOTIFY with an NMTOLVANEVALUE, once each time the value held changes. */
+#define TSN_VALUECHANGED 0x0400
+
+#ifndef RC_INVOKED
+#include <windows.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct tagNMTOLVANEVALUE {
+  NMHDR hdr;
+  int oldValue;
+  int newValue;
+} NMTOLVANEVALUE, *LPNMTOLVANEVALUE;
+
+#if defined(TOLVANE_SPINNER_BUILDING_DLL)
+#define TOLVANE_SPINNER_API __declspec(dllexport)
+#elif defined(TOLVANE_SPINNER_DLL)
+#define TOLVANE_SPINNER_API __declspec(dllimport)
+#else
+#define TOLVANE_SPINNER_API
+#endif
+
+/* Registers the class (global to the process) with the given instance.
+ * TRUE when it is registered, also when it already was. tolvane.dll calls it
+ * itself when it is loaded. */
+TOLVANE_SPINNER_API BOOL WINAPI TolvaneRegisterSpinnerClass(HINSTANCE instance);
+
+#ifdef __cplusplus
+}
+#endif
+#endif /* RC_INVOKED */
+
+#endif /* TOLVANE_SPINNER_WINDOW_H */
