@@ -54,6 +54,14 @@ HWND ChildOfClass(HWND parent, const wchar_t* name) {
 
 }  // namespace
 
+void PrintTo(const Notice& notice, std::ostream* os) {
+  if (notice.message == WM_NOTIFY) {
+    *os << "WM_NOTIFY " << notice.code << " " << notice.oldValue << "->" << notice.newValue;
+  } else {
+    *os << "WM_COMMAND " << std::hex << notice.code << std::dec;
+  }
+}
+
 SpinnerDialog::SpinnerDialog() {
   EXPECT_TRUE(TolvaneRegisterSpinnerClass(GetModuleHandleW(nullptr)));
   dialog_ = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_SPINNER_DIALOG),

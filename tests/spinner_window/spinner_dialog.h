@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct Notice {
   int newValue = 0;
   friend bool operator==(const Notice&, const Notice&) = default;
 };
+void PrintTo(const Notice& notice, std::ostream* os);
 
 // The test dialog made from its resource template (modeless, hidden until
 // Show), with its spinner's notifications logged and real input delivered

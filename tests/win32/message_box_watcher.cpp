@@ -19,9 +19,15 @@ std::wstring ClassOf(HWND hwnd) {
   return buffer;
 }
 
-BOOL CALLBACK FindBox(HWND hwnd, LPARAM found) {
-  if (ClassOf(hwnd) == L"#32770" && IsWindowVisible(hwnd)) {
-    *reinterpret_cast<HWND*>(found) = hwnd;
+struct Search {
+  HWND host;
+  HWND found;
+};
+
+BOOL CALLBACK FindBox(HWND hwnd, LPARAM search) {
+  auto& s = *reinterpret_cast<Search*>(search);
+  if (hwnd != s.host && ClassOf(hwnd) == L"#32770" && IsWindowVisible(hwnd)) {
+    s.found = hwnd;
     return FALSE;
   }
   return TRUE;
@@ -41,8 +47,9 @@ BOOL CALLBACK ReadChild(HWND child, LPARAM into) {
 
 }  // namespace
 
-MessageBoxWatcher::MessageBoxWatcher()
+MessageBoxWatcher::MessageBoxWatcher(HWND host)
     : guiThread_(GetCurrentThreadId()),
+      host_(host),
       thread_([this](const std::stop_token& stop) { Watch(stop); }) {}
 
 MessageBoxWatcher::~MessageBoxWatcher() { Stop(); }
@@ -59,8 +66,9 @@ std::vector<SeenMessageBox> MessageBoxWatcher::Stop() {
 void MessageBoxWatcher::Watch(const std::stop_token& stop) {
   using namespace std::chrono_literals;
   while (!stop.stop_requested()) {
-    HWND box = nullptr;
-    EnumThreadWindows(guiThread_, &FindBox, reinterpret_cast<LPARAM>(&box));
+    Search search{host_, nullptr};
+    EnumThreadWindows(guiThread_, &FindBox, reinterpret_cast<LPARAM>(&search));
+    HWND box = search.found;
     if (!box) {
       std::this_thread::sleep_for(5ms);
       continue;

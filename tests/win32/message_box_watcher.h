@@ -22,7 +22,8 @@ struct SeenMessageBox {
 // can go through code that shows a modal box.
 class MessageBoxWatcher {
  public:
-  MessageBoxWatcher();
+  // `host` is a dialog of the test's own (also #32770) that is no box.
+  explicit MessageBoxWatcher(HWND host = nullptr);
   ~MessageBoxWatcher();
   MessageBoxWatcher(const MessageBoxWatcher&) = delete;
   MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
@@ -34,6 +35,7 @@ class MessageBoxWatcher {
   void Watch(const std::stop_token& stop);
 
   DWORD guiThread_;
+  HWND host_;
   std::mutex mutex_;
   std::vector<SeenMessageBox> seen_;
   std::jthread thread_;
