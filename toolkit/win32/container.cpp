@@ -49,14 +49,17 @@ Container::Container(Toolkit& services, HWND parent, const ContainerSettings& se
 
 Container::Container(Toolkit& services, UniqueWindow adopted, FontRef ambientFont)
     : services_(services),
+      scale_(WindowDpi(adopted.get())),
       hwnd_(std::move(adopted)),
       font_(MakeFont()),
       ambientFont_(ambientFont ? std::move(ambientFont) : MakeFont()),
       userMode_(true) {
-  RECT r{};
-  GetWindowRect(hwnd_.get(), &r);
-  widthTwips_ = static_cast<float>(r.right - r.left) * services_.TwipsPerPixelX();
-  heightTwips_ = static_cast<float>(r.bottom - r.top) * services_.TwipsPerPixelY();
+  const Rect place = ChildBounds(hwnd_.get());
+  const float twips = scale_.TwipsPerPixel();
+  leftTwips_ = place.left * twips;
+  topTwips_ = place.top * twips;
+  widthTwips_ = place.width * twips;
+  heightTwips_ = place.height * twips;
 }
 
 Container::~Container() {
