@@ -212,15 +212,21 @@ LRESULT SpinnerControl::OnGetProperties(const Message& m) {
 }
 
 void SpinnerControl::SpinnerChanged() {
-  if (quiet_) return;
-  SendCommand(TSN_CHANGE);
+  if (!SendCommand(TSN_CHANGE)) return;
   if (assigning_ == 0) CheckValue();
 }
 
-void SpinnerControl::CheckValue() {
-  if (quiet_) return;
+bool SpinnerControl::SendToParent(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (quiet_) return false;
+  const tk::Watch alive(life_);
+  SendMessageW(GetParent(hwnd_), message, wParam, lParam);
+  return alive && !quiet_;
+}
+
+bool SpinnerControl::CheckValue() {
+  if (quiet_) return false;
   const int now = spinner_.ScrollBarChild().Value();
-  if (now == lastValue_) return;
+  if (now == lastValue_) return true;
   NMTOLVANEVALUE notice{};
   notice.hdr.hwndFrom = hwnd_;
   notice.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(hwnd_));
@@ -228,13 +234,12 @@ void SpinnerControl::CheckValue() {
   notice.oldValue = lastValue_;
   notice.newValue = now;
   lastValue_ = now;
-  SendMessageW(GetParent(hwnd_), WM_NOTIFY, notice.hdr.idFrom, reinterpret_cast<LPARAM>(&notice));
+  return SendToParent(WM_NOTIFY, notice.hdr.idFrom, reinterpret_cast<LPARAM>(&notice));
 }
 
-void SpinnerControl::SendCommand(WORD code) {
-  if (quiet_) return;
+bool SpinnerControl::SendCommand(WORD code) {
   const int id = GetDlgCtrlID(hwnd_);
-  SendMessageW(GetParent(hwnd_), WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(hwnd_));
+  return SendToParent(WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(hwnd_));
 }
 
 void SpinnerControl::ChildFocusGained() {

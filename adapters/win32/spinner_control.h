@@ -3,6 +3,7 @@
 #include <array>
 
 #include "spinner/tolvane.h"
+#include "toolkit/lifeline.h"
 #include "toolkit/win32/container.h"
 #include "toolkit/win32/message_routing.h"
 #include "toolkit/win32/windows_api.h"
@@ -69,8 +70,10 @@ class SpinnerControl {
 
   // Notifications to the parent.
   void SpinnerChanged();
-  void CheckValue();
-  void SendCommand(WORD code);
+  bool CheckValue();
+  // False when the parent's handler ended the control or its window.
+  bool SendCommand(WORD code);
+  bool SendToParent(UINT message, WPARAM wParam, LPARAM lParam);
   void ChildFocusGained();
   void ChildFocusLost(HWND next);
   void HookChild(HWND child);
@@ -80,6 +83,8 @@ class SpinnerControl {
   HWND Text() const;
 
   HWND hwnd_;
+  // Ends with the control; the parent's handlers are watched through it.
+  tk::Lifeline life_;
   tk::win32::Container container_;
   Tolvane spinner_;
   int lastValue_ = 0;
