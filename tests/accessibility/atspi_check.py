@@ -115,6 +115,13 @@ class ValueEvents:
         return [n for n in nodes if n not in self.sources]
 
 
+def command(program, line):
+    program.stdin.write(line + "\n")
+    program.stdin.flush()
+    if program.stdout.readline().strip() != "ok":
+        sys.exit(f"{sys.argv[1]} did not answer {line!r}")
+
+
 def main():
     bus = start_accessibility_bus()
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -142,15 +149,19 @@ def main():
         check("spinner's scroll bar value", bar.get_current_value() if bar else None, 40.0)
 
         events = ValueEvents(bus, spinner)
-        program.stdin.write("value 55\n")
-        program.stdin.flush()
-        if program.stdout.readline().strip() != "ok":
-            sys.exit(f"{sys.argv[1]} did not take the new value")
+        command(program, "value 55")
         # Qt 6.4's QSpinBox announces only its text, so it is not waited for.
         check("value-change event from the spinner", events.wait_for([spinner], 5), [])
         for name, node in (("spinner", spinner), ("spin box", peer)):
             check(f"{name} value after the change", node.get_current_value(), 55.0)
         check("spinner text after the change", spinner.get_text(0, -1), "55")
+
+        # With the keyboard focus in its text box the spinner says it has it.
+        for target, expected in (("spin box", (False, True)), ("spinner", (True, False))):
+            command(program, f"focus {target}")
+            check(f"focused, spinner and spin box, after focusing the {target}",
+                  tuple(n.get_state_set().contains(Atspi.StateType.FOCUSED)
+                        for n in (spinner, peer)), expected)
     finally:
         program.stdin.close()
         program.wait(10)

@@ -6,12 +6,14 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 
 #include "adapters/qt/spinner_widget.h"
 
 // A spinner beside a QSpinBox in one form, both at 40 in 10..100 by 5, for
 // a screen reader's view over AT-SPI. Prints "ready" once shown; each line
-// "value N" on standard input sets both to N and is answered "ok".
+// "value N" on standard input sets both to N, "focus spinner" and "focus
+// spin box" move the keyboard focus; each is answered "ok".
 int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("tolvane-atspi-window"));
   QApplication app(argc, argv);
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
   form->addRow(QStringLiteral("&Tolvane:"), spinner);
   form->addRow(QStringLiteral("&Qt spin box:"), spinBox);
   window.show();
+  window.activateWindow();
 
   QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
   QObject::connect(&input, &QSocketNotifier::activated, [&] {
@@ -42,6 +45,10 @@ int main(int argc, char** argv) {
     if (std::sscanf(line, "value %d", &value) == 1) {
       spinner->setValue(value);
       spinBox->setValue(value);
+    } else if (std::strncmp(line, "focus spinner", 13) == 0) {
+      spinner->setFocus();
+    } else if (std::strncmp(line, "focus spin box", 14) == 0) {
+      spinBox->setFocus();
     }
     std::puts("ok");
     std::fflush(stdout);

@@ -73,6 +73,7 @@ TEST(DesignerPlugin, NamesTheWidgetItsHeaderAndItsDesignableProperties) {
   ASSERT_NE(plugin, nullptr) << loader.errorString().toStdString();
   EXPECT_EQ(plugin->name().toStdString(), kClassName.toStdString());
   EXPECT_FALSE(plugin->isContainer());
+  EXPECT_FALSE(plugin->icon().isNull());
   EXPECT_TRUE(QFile::exists(QStringLiteral(TOLVANE_SOURCE_DIR "/") + plugin->includeFile()));
   EXPECT_TRUE(plugin->domXml().contains(QStringLiteral("class=\"%1\"").arg(kClassName)));
 

@@ -1,6 +1,8 @@
 #include "adapters/qt/designer/spinner_widget_plugin.h"
 
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 
 #include "adapters/qt/spinner_widget.h"
 
@@ -26,7 +28,17 @@ QString SpinnerWidgetPlugin::includeFile() const {
   return QStringLiteral("adapters/qt/spinner_widget.h");
 }
 
-QIcon SpinnerWidgetPlugin::icon() const { return {}; }
+QIcon SpinnerWidgetPlugin::icon() const {
+  // A picture of the widget itself, on a square as the widget box's icons.
+  SpinnerWidget sample;
+  sample.setValue(1);
+  const int height = sample.sizeHint().height();
+  sample.resize(2 * height, height);
+  QPixmap square(2 * height, 2 * height);
+  square.fill(Qt::transparent);
+  QPainter(&square).drawPixmap(0, height / 2, sample.grab());
+  return QIcon(square);
+}
 
 bool SpinnerWidgetPlugin::isContainer() const { return false; }
 
