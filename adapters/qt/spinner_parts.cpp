@@ -96,7 +96,19 @@ void SpinnerParts::WrapNotifications() {
 }
 
 void SpinnerParts::Leave() {
-  if (--depth_ == 0) Tell(notices.settled);
+  if (--depth_ > 0) return;
+  // While the widget announces, a slot may destroy it; Release then keeps
+  // these parts alive until the event loop.
+  ++settling_;
+  Tell(notices.settled);
+  --settling_;
+}
+
+void SpinnerParts::Release() {
+  Silence();
+  hide();
+  setParent(nullptr);
+  deleteLater();
 }
 
 void SpinnerParts::resizeEvent(QResizeEvent* event) {

@@ -54,6 +54,13 @@ class SpinnerParts final : public QWidget, public tk::qt::FocusScope {
 
   // Stops every notice and focus notification: the owner is going.
   void Silence();
+  // Whether a notification or a step is running, or the widget is being
+  // told of one: the parts must then outlive the call (Release).
+  bool Busy() const { return depth_ > 0 || settling_ > 0; }
+  // Detaches the parts from their owner and frees them once Qt is back in
+  // its event loop, so the code running below the call that destroyed the
+  // owner finishes on live objects.
+  void Release();
 
   Notices notices;
 
@@ -83,6 +90,7 @@ class SpinnerParts final : public QWidget, public tk::qt::FocusScope {
   tk::qt::QtContainer* container_;  // owned by Qt's parent tree
   std::unique_ptr<Tolvane> spinner_;
   int depth_ = 0;
+  int settling_ = 0;
 };
 
 }  // namespace tolvane::qt

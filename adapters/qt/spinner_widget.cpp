@@ -28,7 +28,10 @@ int RefusableWrites::qt_metacall(QMetaObject::Call call, int id, void** argument
   if (id < 0 || call != QMetaObject::WriteProperty || id >= own) return id;
   // QMetaProperty::write reports the status word of the call: 0 is failure.
   refused_ = false;
+  const QPointer<QObject> alive(this);
   widget.d.static_metacall(this, call, id, arguments);
+  // A slot of a signal the write raised may have destroyed the widget.
+  if (!alive) return -1;
   if (refused_) *static_cast<int*>(arguments[2]) = 0;
   refused_ = false;
   return -1;
@@ -72,7 +75,15 @@ SpinnerWidget::SpinnerWidget(QWidget* parent)
   MakeAccessible(*this);
 }
 
-SpinnerWidget::~SpinnerWidget() { parts_->Silence(); }
+SpinnerWidget::~SpinnerWidget() {
+  // Destroyed from a slot while the spinner or its line edit is still at
+  // work below: they finish first.
+  if (parts_->Busy()) {
+    parts_->Release();
+  } else {
+    parts_->Silence();
+  }
+}
 
 Tolvane& SpinnerWidget::spinner() { return parts_->Spinner(); }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 #include "toolkit/qt/arrow_geometry.h"
 #include "toolkit/qt/key_codes.h"
@@ -50,7 +51,8 @@ void DialogStage::CountChanges(std::function<void()> counter) {
 }
 
 void DialogStage::TypeText(const char* text) {
-  for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(dialog->windowHandle(), *c);
+  const QPointer<QWindow> window = dialog->windowHandle();
+  for (const char* c = text; *c != '\0' && window; ++c) QTest::keyClick(window, *c);
   Settle();
 }
 
@@ -59,19 +61,21 @@ void DialogStage::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   Settle();
 }
 
-void DialogStage::Click(QWidget& target) {
-  const QPoint at = target.mapTo(dialog.get(), target.rect().center());
-  QTest::mousePress(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-  QTest::mouseRelease(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+void DialogStage::ClickAt(QPoint at) {
+  // A slot may end the dialog between the press and the release.
+  const QPointer<QWindow> window = dialog->windowHandle();
+  QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+  if (window) QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
   Settle();
+}
+
+void DialogStage::Click(QWidget& target) {
+  ClickAt(target.mapTo(dialog.get(), target.rect().center()));
 }
 
 void DialogStage::ClickArrow(bool topArrow) {
   QScrollBar& bar = tk::qt::NativeWidget(widget->spinner().ScrollBarChild());
-  const QPoint at = bar.mapTo(dialog.get(), tk::qt::ArrowCentre(bar, topArrow));
-  QTest::mousePress(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-  QTest::mouseRelease(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-  Settle();
+  ClickAt(bar.mapTo(dialog.get(), tk::qt::ArrowCentre(bar, topArrow)));
 }
 
 void DialogStage::Perform(const Action& action) {

@@ -36,6 +36,7 @@ class DialogStage final : public ScenarioStage {
   void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void ClickArrow(bool topArrow);
   void Click(QWidget& target);
+  void ClickAt(QPoint inDialog);
   // Delivers posted events: activation, repaints.
   static void Settle();
 

@@ -1,19 +1,38 @@
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <iostream>
 
-#include "spinner/tolvane.h"
-#include "toolkit/qt/toolkit.h"
+#include "adapters/qt/spinner_widget.h"
 
-// Puts a spinner on a Qt window using only the installed package.
+// Puts the spinner widget in a dialog of its own, using only the installed
+// package, and checks that it works there.
 int main(int argc, char** argv) {
-  tk::qt::QtToolkit toolkit(argc, argv);
-  auto window = toolkit.NewWindow({"Consumer", 3000, 1000, true});
-  tk::Container& host = window->AddContainer({{120, 120, 1305, 315}, 0});
-  tolvane::Tolvane spinner(host);
-  spinner.Max(100);
-  spinner.Increment(5);
-  spinner.Value(40);
-  window->Show();
-  const bool ok = spinner.ScrollBarChild().Value() == 40 && spinner.Increment() == 5;
-  std::cout << "spinner value " << spinner.ScrollBarChild().Value() << '\n';
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QDialog dialog;
+  auto* form = new QFormLayout(&dialog);
+  auto* name = new QLineEdit;
+  auto* spinner = new tolvane::qt::SpinnerWidget;
+  spinner->setMaximum(100);
+  spinner->setSingleStep(5);
+  form->addRow("Name:", name);
+  form->addRow("&Value:", spinner);
+  form->addRow(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+
+  int heard = -1;
+  QObject::connect(spinner, &tolvane::qt::SpinnerWidget::valueChanged,
+                   [&](int value) { heard = value; });
+  dialog.show();
+  QApplication::processEvents();
+  spinner->setValue(40);
+  const bool refused = !spinner->setProperty("value", 500);
+
+  std::cout << "spinner value " << spinner->value() << ", heard " << heard << ", height "
+            << spinner->height() << '\n';
+  const bool ok = heard == 40 && refused && spinner->value() == 40 &&
+                  spinner->height() == spinner->sizeHint().height();
   return ok ? 0 : 1;
 }
