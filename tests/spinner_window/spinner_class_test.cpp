@@ -101,3 +101,13 @@ TEST(SpinnerClass, ParentMayDestroyTheDialogFromANotification) {
 
 }  // namespace
 }  // namespace tolvane::testing
+
+void ReadmeSnippet_win32_spinner();
+
+namespace tolvane::testing {
+namespace {
+
+TEST(SpinnerClass, ReadmeSnippetRuns) { ReadmeSnippet_win32_spinner(); }
+
+}  // namespace
+}  // namespace tolvane::testing
