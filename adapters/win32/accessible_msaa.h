@@ -8,6 +8,12 @@
 
 namespace tolvane::win32 {
 
+// COM objects go through Release, never a delete of an interface pointer:
+// their interfaces have no virtual destructors.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+#endif
 // The spinner for MSAA clients: one object with no children, role
 // ROLE_SYSTEM_SPINBUTTON, the label's caption as its name and the value as
 // its value. Once disconnected, every call fails with RPC_E_DISCONNECTED.
@@ -64,5 +70,8 @@ class MsaaSpinner final : public IAccessible {
   std::atomic<ULONG> references_{1};
   AccessibleSource* source_;
 };
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace tolvane::win32

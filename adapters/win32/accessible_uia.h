@@ -30,6 +30,12 @@ struct UiaCore {
 
 constexpr long kUiaSpinnerControlTypeId = 50016;  // UIA_SpinnerControlTypeId
 
+// COM objects go through Release, never a delete of an interface pointer:
+// their interfaces have no virtual destructors.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+#endif
 // The spinner for UI Automation clients: control type Spinner, its name
 // from the label, and the RangeValue pattern over Min, Max, Value and
 // Increment. Once disconnected, every call fails with UIA_E_ELEMENTNOTAVAILABLE.
@@ -70,5 +76,8 @@ class UiaSpinner final : public IRawElementProviderSimple, public IRangeValuePro
   std::atomic<ULONG> references_{1};
   AccessibleSource* source_;
 };
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace tolvane::win32

@@ -77,6 +77,7 @@ LRESULT SpinnerControl::Route(const Message& m) {
       {WM_GETTEXTLENGTH, &SpinnerControl::OnGetText},
       {WM_ENABLE, &SpinnerControl::OnEnable},
       {WM_DESTROY, &SpinnerControl::OnDestroy},
+      {WM_GETOBJECT, &SpinnerControl::OnGetObject},
       {TSM_SETRANGE32, &SpinnerControl::OnSetRange},
       {TSM_GETRANGE32, &SpinnerControl::OnGetRange},
       {TSM_SETPOS32, &SpinnerControl::OnSetPosition},
@@ -154,6 +155,7 @@ LRESULT SpinnerControl::OnDestroy(const Message& m) {
   // neither the spinner nor the parent hears of it.
   quiet_ = true;
   container_.Silence();
+  accessibility_.WindowDestroying();
   return m.Default();
 }
 
@@ -233,6 +235,7 @@ bool SpinnerControl::CheckValue() {
   notice.hdr.code = TSN_VALUECHANGED;
   notice.oldValue = lastValue_;
   notice.newValue = now;
+  accessibility_.ValueChanged(lastValue_, now);
   lastValue_ = now;
   return SendToParent(WM_NOTIFY, notice.hdr.idFrom, reinterpret_cast<LPARAM>(&notice));
 }
@@ -245,6 +248,7 @@ bool SpinnerControl::SendCommand(WORD code) {
 void SpinnerControl::ChildFocusGained() {
   if (focusInside_) return;
   focusInside_ = true;
+  accessibility_.FocusEntered();
   SendCommand(TSN_SETFOCUS);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "adapters/win32/accessible.h"
 #include "spinner/tolvane.h"
 #include "toolkit/lifeline.h"
 #include "toolkit/win32/container.h"
@@ -21,7 +22,7 @@ using tk::win32::Message;
 // Its procedure (spinner_class.cpp) keeps it alive while any message of the
 // window or of its children is being handled, so a parent that destroys the
 // spinner from a notification destroys it once that message returns.
-class SpinnerControl {
+class SpinnerControl final : private AccessibleSource {
  public:
   // Builds the children inside `hwnd` during its WM_CREATE.
   explicit SpinnerControl(HWND hwnd);
@@ -44,7 +45,7 @@ class SpinnerControl {
 
   Tolvane& Spinner() { return spinner_; }
   tk::win32::Container& Host() { return container_; }
-  HWND Window() const { return hwnd_; }
+  HWND Window() const override { return hwnd_; }
 
  private:
   LRESULT OnGetDialogCode(const Message& m);
@@ -82,11 +83,20 @@ class SpinnerControl {
 
   HWND Text() const;
 
+  // What assistive technology reads and sets (spinner_accessible.cpp).
+  LRESULT OnGetObject(const Message& m);
+  tk::Int16 Value() const override;
+  tk::Int16 Min() const override;
+  tk::Int16 Max() const override;
+  tk::Int16 Increment() const override;
+  bool SetValue(int value) override;
+
   HWND hwnd_;
   // Ends with the control; the parent's handlers are watched through it.
   tk::Lifeline life_;
   tk::win32::Container container_;
   Tolvane spinner_;
+  SpinnerAccessibility accessibility_{*this};
   int lastValue_ = 0;
   int assigning_ = 0;
   int busy_ = 0;
