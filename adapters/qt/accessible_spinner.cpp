@@ -1,5 +1,6 @@
 #include "adapters/qt/accessible_spinner.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,36 @@ QAccessibleInterface* MakeAccessibleSpinner(const QString& /*className*/, QObjec
   // Qt's accessibility cache owns the interface.
   return spinner != nullptr ? new AccessibleSpinner(*spinner) : nullptr;
 }
+
+// The keyboard focus sits in the spinner's text box, so Qt tells assistive
+// technology the text box took it. Told next that the spinner has it, a
+// screen reader announces a spin box, as it does for a QSpinBox (which
+// keeps the focus itself).
+class FocusAnnouncer final : public QObject {
+ public:
+  FocusAnnouncer(SpinnerWidget& spinner, QWidget& textBox) : QObject(&spinner), spinner_(spinner) {
+    textBox.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    // Queued: Qt announces the text box only after its FocusIn.
+    if (event->type() == QEvent::FocusIn) {
+      QMetaObject::invokeMethod(
+          this, [this] { Announce(); }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  void Announce() {
+    if (!spinner_.hasFocus()) return;
+    QAccessibleEvent focused(&spinner_, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
+  }
+
+  SpinnerWidget& spinner_;
+};
 
 }  // namespace
 
@@ -138,6 +169,8 @@ void MakeAccessible(SpinnerWidget& spinner) {
     QAccessibleValueChangeEvent changed(&spinner, value);
     QAccessible::updateAccessibility(&changed);
   });
+  // Owned by the spinner, through Qt's parent tree.
+  new FocusAnnouncer(spinner, tk::qt::NativeWidget(spinner.spinner().TextBoxChild()));
 }
 
 }  // namespace tolvane::qt

@@ -56,9 +56,9 @@ class AccessibleSpinner final : public QAccessibleWidget,
   QAccessibleTextInterface& TextBoxText() const;
 };
 
-// Makes spinner accessible: Qt builds AccessibleSpinner for it, and each
-// change of its value is announced to assistive technology. Called once by
-// each SpinnerWidget as it is made.
+// Makes spinner accessible: Qt builds AccessibleSpinner for it, each change
+// of its value is announced, and so is the spinner itself when the focus
+// enters its text box. Called once by each SpinnerWidget as it is made.
 void MakeAccessible(SpinnerWidget& spinner);
 
 }  // namespace tolvane::qt

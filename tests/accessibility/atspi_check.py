@@ -55,6 +55,17 @@ def registered_events(bus):
     return [event for _, event in reply.unpack()[0]]
 
 
+def wait_until_registered(bus, event):
+    """Programs send only the events someone listens for, and hear of a new
+    listener from the registry: once the registry lists it, a call to the
+    program (a value is read afresh each time) reaches it after the news."""
+    deadline = time.monotonic() + 10
+    while event not in registered_events(bus):
+        if time.monotonic() > deadline:
+            sys.exit(f"the registry never listed the listener for {event}")
+        time.sleep(0.02)
+
+
 def descendants(node):
     for i in range(node.get_child_count()):
         child = node.get_child_at_index(i)
@@ -89,15 +100,7 @@ class ValueEvents:
         self.sources = []
         self.listener = Atspi.EventListener.new(self.on_event)
         self.listener.register(self.KIND)
-        # Programs send only the events someone listens for, and hear of a
-        # new listener from the registry: once the registry lists it, a call
-        # to the program (a value is read afresh each time) reaches it after
-        # the news did.
-        deadline = time.monotonic() + 10
-        while self.AS_REGISTERED not in registered_events(bus):
-            if time.monotonic() > deadline:
-                sys.exit("the registry never listed the value-change listener")
-            time.sleep(0.02)
+        wait_until_registered(bus, self.AS_REGISTERED)
         probe.get_current_value()
 
     KIND = "object:property-change:accessible-value"
@@ -113,6 +116,38 @@ class ValueEvents:
             context.iteration(False)
             time.sleep(0.01)
         return [n for n in nodes if n not in self.sources]
+
+
+class FocusEvents:
+    """Follows what a screen reader would present as focused."""
+
+    KIND = "object:state-changed:focused"
+    AS_REGISTERED = "Object:StateChanged:Focused"
+
+    def __init__(self, bus, probe):
+        self.last = None
+        self.listener = Atspi.EventListener.new(self.on_event)
+        self.listener.register(self.KIND)
+        wait_until_registered(bus, self.AS_REGISTERED)
+        probe.get_current_value()
+
+    def on_event(self, event):
+        if event.detail1 == 1:
+            self.last = event.source
+
+    def settle(self, expected, seconds):
+        """The last focused object once it is expected, or when time is up."""
+        deadline = time.monotonic() + seconds
+        context = GLib.MainContext.default()
+        while time.monotonic() < deadline and self.last != expected:
+            context.iteration(False)
+            time.sleep(0.01)
+        # Anything announced after it would still win.
+        end = time.monotonic() + 0.2
+        while time.monotonic() < end:
+            context.iteration(False)
+            time.sleep(0.01)
+        return None if self.last is None else self.last.get_role_name() + " " + self.last.get_name()
 
 
 def command(program, line):
@@ -156,12 +191,16 @@ def main():
             check(f"{name} value after the change", node.get_current_value(), 55.0)
         check("spinner text after the change", spinner.get_text(0, -1), "55")
 
-        # With the keyboard focus in its text box the spinner says it has it.
-        for target, expected in (("spin box", (False, True)), ("spinner", (True, False))):
+        # With the keyboard focus in its text box the spinner says it has it,
+        # and is the last object announced as focused, as the spin box is.
+        focus = FocusEvents(bus, spinner)
+        for target, node in (("spin box", peer), ("spinner", spinner)):
             command(program, f"focus {target}")
             check(f"focused, spinner and spin box, after focusing the {target}",
                   tuple(n.get_state_set().contains(Atspi.StateType.FOCUSED)
-                        for n in (spinner, peer)), expected)
+                        for n in (spinner, peer)), (node is spinner, node is peer))
+            check(f"last announced as focused after focusing the {target}",
+                  focus.settle(node, 5), node.get_role_name() + " " + node.get_name())
     finally:
         program.stdin.close()
         program.wait(10)
