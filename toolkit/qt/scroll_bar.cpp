@@ -134,6 +134,21 @@ bool QtScrollBar::event(QEvent* event) {
   // Qt passes it down from the window a modal window now blocks; the release
   // will go to that modal window.
   if (event->type() == QEvent::WindowBlocked) EndPress();
+  switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove: {
+      // The part found now, as Qt finds its own: it stays when the thumb
+      // moves under a still pointer.
+      QStyleOptionSlider option;
+      initStyleOption(&option);
+      const QPoint at = static_cast<QHoverEvent*>(event)->position().toPoint();
+      hovered_ = style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, at, this);
+      break;
+    }
+    default:
+      break;
+  }
   return QScrollBar::event(event);
 }
 
@@ -228,6 +243,25 @@ bool QtScrollBar::ArrowAvailable(bool topArrow) const {
 
 void QtScrollBar::paintEvent(QPaintEvent* event) {
   painted_ = LookNow();
+  // Fusion's arrows cost more to draw than all else a step repaints: a look
+  // drawn once is copied for every bar and repaint that shows it.
+  QStyleOptionSlider plain;
+  initStyleOption(&plain);
+  plain.subControls = QStyle::SC_All;
+  if (const std::optional<ScrollBarLookKey> key = LookKey(plain)) {
+    const QPixmap* look = ScrollBarLooks::Shared().Find(*key);
+    if (look == nullptr) {
+      QPixmap drawn(size() * key->devicePixelRatio);
+      drawn.setDevicePixelRatio(key->devicePixelRatio);
+      drawn.fill(Qt::transparent);
+      QPainter onPixmap(&drawn);
+      DrawLook(onPixmap, plain, *key);
+      onPixmap.end();
+      look = &ScrollBarLooks::Shared().Store(*key, std::move(drawn));
+    }
+    QPainter(this).drawPixmap(0, 0, *look);
+    return;
+  }
   QScrollBar::paintEvent(event);
   // A disabled bar is already drawn disabled whole.
   if (!isEnabled()) return;
@@ -242,6 +276,50 @@ void QtScrollBar::paintEvent(QPaintEvent* event) {
       PaintUnavailableArrow(painter, option, arrow);
     } else if (ArrowLooksPressed(arrow)) {
       PaintPressedArrow(painter, option, arrow, top);
+    }
+  }
+}
+
+std::optional<ScrollBarLookKey> QtScrollBar::LookKey(const QStyleOptionSlider& option) const {
+  const bool arrowHeld = pressedArrow_ != QStyle::SC_None && pressedButton_ == Qt::LeftButton;
+  if (pressedButton_ != Qt::NoButton && !arrowHeld) return std::nullopt;
+  if (isSliderDown()) return std::nullopt;
+  ScrollBarLookKey key;
+  key.style = style();
+  key.palette = palette();
+  key.size = size();
+  key.devicePixelRatio = devicePixelRatioF();
+  key.state = static_cast<int>(option.state);
+  key.active = QStyle::SC_None;
+  // As QScrollBar's paint: the held part is active, sunken while the pointer
+  // is on it; else the part the pointer hovers.
+  if (arrowHeld) {
+    key.active = pressedArrow_;
+    if (pointerOnPressedArrow_) key.state |= QStyle::State_Sunken;
+  } else if (testAttribute(Qt::WA_Hover)) {
+    key.active = hovered_;
+  }
+  key.thumb =
+      style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+  key.topAvailable = ArrowAvailable(true);
+  key.bottomAvailable = ArrowAvailable(false);
+  return key;
+}
+
+void QtScrollBar::DrawLook(QPainter& painter, const QStyleOptionSlider& plain,
+                           const ScrollBarLookKey& key) const {
+  QStyleOptionSlider shown = plain;
+  shown.activeSubControls = static_cast<QStyle::SubControl>(key.active);
+  shown.state = static_cast<QStyle::State>(key.state);
+  style()->drawComplexControl(QStyle::CC_ScrollBar, &shown, &painter, this);
+  if (!isEnabled()) return;
+  for (const bool top : {true, false}) {
+    const QStyle::SubControl arrow =
+        top ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine;
+    if (!ArrowAvailable(top)) {
+      PaintUnavailableArrow(painter, plain, arrow);
+    } else if (ArrowLooksPressed(arrow)) {
+      PaintPressedArrow(painter, plain, arrow, top);
     }
   }
 }

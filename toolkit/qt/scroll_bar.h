@@ -9,6 +9,7 @@ class QPainter;
 class QStyleOptionSlider;
 
 #include "toolkit/qt/focus_tracker.h"
+#include "toolkit/qt/scroll_bar_looks.h"
 #include "toolkit/scroll_bar.h"
 
 namespace tk::qt {
@@ -72,6 +73,13 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   // The arrow at a point of the bar, or SC_None.
   QStyle::SubControl ArrowAt(QPoint point) const;
   bool ArrowLooksPressed(QStyle::SubControl arrow) const;
+  // The key of the look a paint would draw now, when it is one the shared
+  // store may hold: none while the trough or the thumb is pressed.
+  std::optional<ScrollBarLookKey> LookKey(const QStyleOptionSlider& option) const;
+  // Draws as QScrollBar's own paint and the arrows' states over it do, with
+  // the part Qt shows active and sunken given.
+  void DrawLook(QPainter& painter, const QStyleOptionSlider& option,
+                const ScrollBarLookKey& key) const;
   void ForgetPressedArrow();
   // Drawn over the style's normal drawing of the bar.
   void PaintUnavailableArrow(QPainter& painter, const QStyleOptionSlider& normal,
@@ -102,6 +110,8 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   Qt::MouseButton pressedButton_ = Qt::NoButton;
   QStyle::SubControl pressedArrow_ = QStyle::SC_None;
   bool pointerOnPressedArrow_ = false;
+  // The part the pointer hovers, as Qt's own hover tracking of the bar sees it.
+  QStyle::SubControl hovered_ = QStyle::SC_None;
 };
 
 }  // namespace tk::qt
