@@ -125,7 +125,8 @@ LRESULT SpinnerControl::OnGetDialogCode(const Message&) {
 
 LRESULT SpinnerControl::OnSetFont(const Message& m) {
   const auto gdi = reinterpret_cast<HFONT>(m.wParam);
-  const tk::Font font = tk::win32::FromGdiFont(gdi, tk::win32::ScreenDpiY());
+  // The dialog made its font at the window's DPI, its monitor's.
+  const tk::Font font = tk::win32::FromGdiFont(gdi, static_cast<int>(container_.Dpi()));
   container_.SetAmbientFont(tk::MakeFont(font));
   // A stored set's own font wins over the dialog's.
   if (!storedFont_) Assign([&] { spinner_.Font(tk::MakeFont(font)); });
