@@ -35,14 +35,30 @@ demo: deps
 	cmake --build --preset default -j $(JOBS) --target tolvane-demo
 	build/default/demo/qt/tolvane-demo
 
-# Form1 rendered off screen to build/form1.png, and the spinner's arrow
-# states (normal, pressed, at Min, at Max, disabled) to build/spinner-states.png.
+# Form1 rendered off screen to build/form1.png, the spinner's arrow states
+# (normal, pressed, at Min, at Max, disabled) to build/spinner-states.png, and
+# the widget beside a QSpinBox in a dialog to build/spinner-dialog.png.
 .PHONY: screenshot
 screenshot: deps
 	cmake --preset default
 	cmake --build --preset default -j $(JOBS) --target tolvane-screenshot tolvane-states-screenshot
 	build/default/demo/qt/tolvane-screenshot build/form1.png
 	build/default/demo/qt/tolvane-states-screenshot build/spinner-states.png
+	cmake --build --preset default -j $(JOBS) --target tolvane-dialog-demo
+	build/default/demo/qt_dialog/tolvane-dialog-demo --screenshot build/spinner-dialog.png
+
+# The spinner widget in an ordinary Qt dialog beside a QSpinBox (desktop).
+.PHONY: demo-qt-dialog
+demo-qt-dialog: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target tolvane-dialog-demo
+	build/default/demo/qt_dialog/tolvane-dialog-demo
+
+# The pictures the README shows, rendered afresh into docs/.
+.PHONY: docs-pictures
+docs-pictures: screenshot
+	mkdir -p docs
+	cp build/spinner-dialog.png docs/spinner-dialog.png
 
 # The Windows build: cross-built with mingw-w64, its tests and its demo run
 # under Wine on a virtual X screen (private prefix build/wineprefix).

@@ -1,0 +1,50 @@
+#include <QApplication>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+
+#include "demo/qt_dialog/comparison_dialog.h"
+
+namespace {
+
+bool Unset(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr || std::string_view(value).empty();
+}
+
+}  // namespace
+
+// An ordinary Qt program: its own QApplication, the spinner widget in a
+// dialog beside a QSpinBox. With --screenshot FILE it renders the dialog off
+// screen to FILE and ends.
+int main(int argc, char** argv) {
+  const bool screenshot = argc == 3 && std::string_view(argv[1]) == "--screenshot";
+  if (!screenshot && argc != 1) {
+    std::cerr << "usage: tolvane-dialog-demo [--screenshot OUTPUT.png]\n";
+    return EXIT_FAILURE;
+  }
+  if (screenshot && Unset("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Without a display Qt would abort with a page about platform plugins.
+  if (!screenshot && Unset("DISPLAY") && Unset("WAYLAND_DISPLAY") &&
+      std::getenv("QT_QPA_PLATFORM") == nullptr) {
+    std::cerr << "tolvane-dialog-demo: no display (DISPLAY and WAYLAND_DISPLAY are empty); "
+                 "run `make screenshot` to render it to build/spinner-dialog.png instead.\n";
+    return EXIT_FAILURE;
+  }
+  QApplication app(argc, argv);
+  tolvane::demo::ComparisonDialog dialog;
+  if (!screenshot) {
+    dialog.exec();
+    return EXIT_SUCCESS;
+  }
+
+  dialog.show();
+  // The spinner lays itself out in its first paints.
+  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+  if (!dialog.grab().save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    std::cerr << "tolvane-dialog-demo: cannot write " << argv[2] << '\n';
+    return EXIT_FAILURE;
+  }
+  std::cout << "The dialog rendered to " << argv[2] << '\n';
+  return EXIT_SUCCESS;
+}
