@@ -71,7 +71,6 @@ SpinnerWidget::SpinnerWidget(QWidget* parent)
   parts_->notices.exitFocus = [this] { pendingExit_ = true; };
   parts_->notices.property = [this](std::string_view name) { Noticed(name); };
   parts_->notices.settled = [this] { Announce(); };
-  resize(sizeHint());
   MakeAccessible(*this);
 }
 
