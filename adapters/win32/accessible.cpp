@@ -33,7 +33,16 @@ LRESULT SpinnerAccessibility::GetObject(WPARAM wParam, LPARAM lParam, bool& answ
   answered = true;
   if (object == OBJID_CLIENT) {
     if (!msaa_) msaa_.Attach(new MsaaSpinner(source_));
-    return LresultFromObject(__uuidof(IAccessible), wParam, msaa_.Get());
+    LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, msaa_.Get());
+    // A host that never initialized COM on its window thread cannot hand
+    // out an object; a screen reader is asking, so the thread joins a
+    // single-threaded apartment, as every GUI thread that uses COM must,
+    // and stays in it: the object lives on in the client's hands.
+    if (result == static_cast<LRESULT>(CO_E_NOTINITIALIZED) &&
+        SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
+      result = LresultFromObject(__uuidof(IAccessible), wParam, msaa_.Get());
+    }
+    return result;
   }
   const UiaCore& core = UiaCore::Get();
   if (object == kUiaRoot && core.Available()) {

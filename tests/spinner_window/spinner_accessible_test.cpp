@@ -134,6 +134,55 @@ TEST_F(SpinnerAccessibleTest, MsaaSetsTheValueAsTheSetMessageDoes) {
   EXPECT_EQ(dialog.Value(), 120);
 }
 
+// A screen reader's thread, in an apartment of its own, reading the spinner.
+struct ReaderThread {
+  HWND spinner = nullptr;
+  HRESULT found = E_FAIL;
+  std::wstring value;
+  long role = 0;
+
+  static DWORD WINAPI Run(LPVOID self) {
+    auto& reader = *static_cast<ReaderThread*>(self);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    Microsoft::WRL::ComPtr<IAccessible> object;
+    reader.found = AccessibleObjectFromWindow(reader.spinner, static_cast<DWORD>(OBJID_CLIENT),
+                                              __uuidof(IAccessible),
+                                              reinterpret_cast<void**>(object.GetAddressOf()));
+    if (object) {
+      BSTR text = nullptr;
+      if (object->get_accValue(Self(), &text) == S_OK) reader.value = Take(text);
+      VARIANT role;
+      if (object->get_accRole(Self(), &role) == S_OK) reader.role = role.lVal;
+    }
+    object.Reset();
+    CoUninitialize();
+    return 0;
+  }
+};
+
+TEST(SpinnerAccessibleHost, AScreenReaderInAnotherApartmentReadsThroughTheMessageLoop) {
+  // The host is a plain Win32 program that calls no COM itself. (Wine's
+  // input method support puts every GUI thread in an apartment anyway, so
+  // the case of a thread with none is left to Windows.)
+  SpinnerDialog dialog;
+  dialog.Show();
+  dialog.Send(TSM_SETPOS32, 0, 42);
+  ReaderThread reader;
+  reader.spinner = dialog.Spinner();
+  HANDLE thread = CreateThread(nullptr, 0, &ReaderThread::Run, &reader, 0, nullptr);
+  ASSERT_NE(thread, nullptr);
+  // The window thread answers the reader's calls from its message loop.
+  while (MsgWaitForMultipleObjects(1, &thread, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  }
+  EXPECT_EQ(WaitForSingleObject(thread, 0), WAIT_OBJECT_0) << "the reader never finished";
+  CloseHandle(thread);
+  EXPECT_EQ(reader.found, S_OK);
+  EXPECT_EQ(reader.value, L"42");
+  EXPECT_EQ(reader.role, ROLE_SYSTEM_SPINBUTTON);
+}
+
 // UiaNodeFromHandle and UiaGetPropertyValue, looked up at run time.
 using UiaNode = struct UiaNodeHandle*;
 TEST_F(SpinnerAccessibleTest, UiAutomationSeesASpinner) {
