@@ -11,6 +11,7 @@ import os
 import subprocess
 import sys
 import time
+import warnings
 
 import gi
 
@@ -150,6 +151,14 @@ class FocusEvents:
         return None if self.last is None else self.last.get_role_name() + " " + self.last.get_name()
 
 
+def action_indices(node):
+    """Action name to index; the unlocalized name's getter is marked
+    deprecated in favour of one this libatspi lacks."""
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)
+        return {Atspi.Action.get_action_name(node, i): i for i in range(node.get_n_actions())}
+
+
 def command(program, line):
     program.stdin.write(line + "\n")
     program.stdin.flush()
@@ -190,6 +199,13 @@ def main():
         for name, node in (("spinner", spinner), ("spin box", peer)):
             check(f"{name} value after the change", node.get_current_value(), 55.0)
         check("spinner text after the change", spinner.get_text(0, -1), "55")
+
+        # The actions a screen reader offers step by singleStep, as assignments.
+        actions = action_indices(spinner)
+        for action, expected in (("Increase", 60.0), ("Decrease", 55.0)):
+            spinner.do_action(actions.get(action, -1))
+            check(f"spinner value after {action}", spinner.get_current_value(), expected)
+        check("spinner text after the actions", spinner.get_text(0, -1), "55")
 
         # With the keyboard focus in its text box the spinner says it has it,
         # and is the last object announced as focused, as the spin box is.
