@@ -2,9 +2,10 @@
 
 Run inside a private session bus on a virtual X screen:
     xvfb-run -a dbus-run-session -- python3 atspi_check.py PROGRAM
-PROGRAM shows both controls at 40, prints "ready", and answers each
-"value N" line on its input with "ok" once both hold N. Exits 77 (skipped)
-only when the accessibility bus cannot start.
+PROGRAM shows both controls at 40 and prints "ready"; it answers "ok" to
+each line on its input once done: "value N" sets both to N, "focus spinner"
+and "focus spin box" move the keyboard focus. Exits 77 (skipped) only when
+the accessibility bus cannot start.
 """
 
 import os
