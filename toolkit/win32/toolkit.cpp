@@ -21,10 +21,12 @@ std::wstring ExecutableStem() {
   return std::filesystem::path(path).stem().wstring();
 }
 
-bool IsToolkitWindow(HWND hwnd) {
+// A toolkit window, or a dialog (#32770) the program opened beside them.
+bool TakesDialogKeys(HWND hwnd) {
   wchar_t name[64] = {};
   GetClassNameW(hwnd, name, static_cast<int>(std::size(name)));
-  return std::wstring_view(name) == Window::kWindowClass;
+  const std::wstring_view kind(name);
+  return kind == Window::kWindowClass || kind == L"#32770";
 }
 
 }  // namespace
@@ -60,7 +62,7 @@ void Toolkit::Deliver(MSG& msg) const {
   // Keys for one of our windows go through the dialog manager first: Tab,
   // Enter, Escape and access keys.
   HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-  if (root && IsToolkitWindow(root) && IsDialogMessageW(root, &msg)) return;
+  if (root && TakesDialogKeys(root) && IsDialogMessageW(root, &msg)) return;
   TranslateMessage(&msg);
   DispatchMessageW(&msg);
 }
