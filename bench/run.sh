@@ -111,7 +111,7 @@ if [[ $smoke != --smoke ]] && command -v wine >/dev/null && command -v xvfb-run 
   echo "timing the Win32 row under Wine" >&2
   if JOBS=$jobs bash "$here/win32/run.sh" "$build/win32-bench" "$out/win32.json" \
     >"$out/win32.log" 2>&1; then
-    results+=("$out/win32.json")
+    results+=("$out/win32.json" "$out/win32-spinner-window.json")
   else
     echo "the Win32 row did not run (see $out/win32.log)" >&2
   fi

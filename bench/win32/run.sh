@@ -21,4 +21,7 @@ fi
 wine_prefix_ready
 out_dir=$(cd "$(dirname "$out")" && pwd)
 timeout 600 wine "$build/tolvane_bench_win32.exe" "$(winepath -w "$out_dir/$(basename "$out")")"
+# The window class's rows, beside OUT.json as OUT-spinner-window.json.
+timeout 600 wine "$build/tolvane_bench_spinner_window.exe" \
+  "$(winepath -w "$out_dir/$(basename "$out" .json)-spinner-window.json")"
 wineserver --wait
