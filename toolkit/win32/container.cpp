@@ -43,6 +43,7 @@ Container::Container(Toolkit& services, HWND parent, const ContainerSettings& se
   hwnd_ = CreateChild(kContainerClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent,
                       settings.tabIndex + kFirstChildId, L"", this);
   scale_ = DpiScale(WindowDpi(hwnd_.get()));
+  placesItself_ = true;
   Place();
   Resize();
 }
@@ -54,6 +55,10 @@ Container::Container(Toolkit& services, UniqueWindow adopted, FontRef ambientFon
       font_(MakeFont()),
       ambientFont_(ambientFont ? std::move(ambientFont) : MakeFont()),
       userMode_(true) {
+  TakeGeometryFromWindow();
+}
+
+void Container::TakeGeometryFromWindow() {
   const Rect place = ChildBounds(hwnd_.get());
   const float twips = scale_.TwipsPerPixel();
   leftTwips_ = place.left * twips;
@@ -88,6 +93,7 @@ LRESULT Container::Route(const Message& m) {
       {WM_VSCROLL, &Container::OnVerticalScroll},
       {WM_SETFOCUS, &Container::OnSetFocus},
       {kDpiChangedAfterParent, &Container::OnDpiChangedAfterParent},
+      {WM_WINDOWPOSCHANGED, &Container::OnWindowPosChanged},
   });
   return Dispatch(*this, routes, m);
 }
@@ -154,9 +160,30 @@ void Container::DpiChanged(UINT dpi) {
   if (dpi == scale_.Dpi()) return;
   scale_ = DpiScale(dpi);
   for (const auto& box : textBoxes_) box->SetDpi(dpi);
-  Place();
-  Resize();
+  if (placesItself_) {
+    Place();
+    Resize();
+  } else {
+    TakeGeometryFromWindow();
+  }
   Refresh();
+}
+
+LRESULT Container::OnWindowPosChanged(const Message& m) {
+  // A place or size given from outside (the host's MoveWindow, a dialog's
+  // own scaling) becomes the one in twips; those this container gave
+  // itself keep their exact twips.
+  const auto& pos = *reinterpret_cast<const WINDOWPOS*>(m.lParam);
+  const float twips = scale_.TwipsPerPixel();
+  if (!(pos.flags & SWP_NOSIZE)) {
+    if (pos.cx != scale_.Pixels(widthTwips_)) widthTwips_ = static_cast<float>(pos.cx) * twips;
+    if (pos.cy != scale_.Pixels(heightTwips_)) heightTwips_ = static_cast<float>(pos.cy) * twips;
+  }
+  if (!(pos.flags & SWP_NOMOVE)) {
+    if (pos.x != scale_.Pixels(leftTwips_)) leftTwips_ = static_cast<float>(pos.x) * twips;
+    if (pos.y != scale_.Pixels(topTwips_)) topTwips_ = static_cast<float>(pos.y) * twips;
+  }
+  return m.Default();
 }
 
 void Container::ChildLostFocus(HWND next) {

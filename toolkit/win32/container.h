@@ -87,6 +87,8 @@ class Container final : public tk::Container {
   LRESULT OnVerticalScroll(const Message& m);
   LRESULT OnSetFocus(const Message& m);
   LRESULT OnDpiChangedAfterParent(const Message& m);
+  LRESULT OnWindowPosChanged(const Message& m);
+  void TakeGeometryFromWindow();
   void ChildLostFocus(HWND next);
   void Resize();
   void Place();
@@ -107,6 +109,9 @@ class Container final : public tk::Container {
   FontRef ambientFont_;
   ColourBrush back_{kWindowBackground};
   Colour fore_ = kButtonText;
+  // Made by this container from settings, so it places itself at a new
+  // DPI; an adopted window is placed by its parent, as any child control.
+  bool placesItself_ = false;
   float leftTwips_;
   float topTwips_;
   float widthTwips_;

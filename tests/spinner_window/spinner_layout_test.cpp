@@ -1,5 +1,6 @@
 // The class-made spinner in its dialog follows the layout rule at the
-// screen's DPI; scripts/run-win32-tests.sh runs this at 96 and at 144 DPI.
+// screen's DPI (scripts/run-win32-tests.sh runs these at 96 and at 144 DPI)
+// and wherever its host places it.
 #include <gtest/gtest.h>
 
 #include "tests/spinner_window/spinner_dialog.h"
@@ -67,6 +68,27 @@ TEST(SpinnerWindowDpi, TheDialogsSpinnerIsOneLineOfItsFontHighWithTheScrollBarOf
   EXPECT_EQ(textPlace.top, 1);
   EXPECT_EQ(textPlace.right, client.right - bar - 2);
   EXPECT_EQ(textPlace.bottom, height - 1);
+}
+
+TEST(SpinnerWindowDpi, AHostsMoveWindowPlacesAndWidensItAndTheRuleKeepsItsHeight) {
+  SpinnerDialog dialog;
+  dialog.Show();
+  RECT before{};
+  GetClientRect(dialog.Spinner(), &before);
+  MoveWindow(dialog.Spinner(), 20, 30, before.right + 60, 3 * before.bottom, TRUE);
+  RedrawWindow(dialog.Spinner(), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  dialog.Settle();
+
+  const RECT place = PlaceIn(dialog.Dialog(), dialog.Spinner());
+  EXPECT_EQ(place.left, 20);
+  EXPECT_EQ(place.top, 30);
+  EXPECT_EQ(place.right - place.left, before.right + 60) << "the host's width stays";
+  EXPECT_EQ(place.bottom - place.top, before.bottom) << "one line of text, whatever the host gave";
+  const RECT bar = PlaceIn(dialog.Spinner(), dialog.Bar());
+  EXPECT_EQ(bar.right, before.right + 60);
+  const RECT text = PlaceIn(dialog.Spinner(), dialog.Text());
+  EXPECT_EQ(text.right, bar.left - 2);
 }
 
 }  // namespace
