@@ -56,10 +56,36 @@ LRESULT CALLBACK OwnedWindowProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lPara
   return owner->Route(Message{hwnd, id, wParam, lParam, &DefWindowProcW});
 }
 
+// The procedure a hooked control had before, per owner type: the backend
+// hooks each control as it creates it, so all of a kind share their class's.
+template <class Owner>
+inline WNDPROC hookedClassProc = nullptr;
+
+template <class Owner>
+LRESULT CALLBACK HookedDefault(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam) {
+  return CallWindowProcW(hookedClassProc<Owner>, hwnd, id, wParam, lParam);
+}
+
+// Procedure of a system control (EDIT, SCROLLBAR, ...) that an owner has
+// hooked with HookControl; the owner is in GWLP_USERDATA. Not comctl32's
+// SetWindowSubclass: it finds its data in a window property on every
+// message, which under Wine is a round trip to the server each time.
+template <class Owner>
+LRESULT CALLBACK OwnedControlProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam) {
+  auto* owner = reinterpret_cast<Owner*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!owner) return HookedDefault<Owner>(hwnd, id, wParam, lParam);
+  if (id == WM_NCDESTROY) {
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    owner->WindowDestroyed();
+    return HookedDefault<Owner>(hwnd, id, wParam, lParam);
+  }
+  return owner->Route(Message{hwnd, id, wParam, lParam, &HookedDefault<Owner>});
+}
+
 constexpr UINT_PTR kSubclassId = 1;
 
-// Subclass procedure of a system control (EDIT, SCROLLBAR, ...) that an
-// owner has hooked with HookControl.
+// The same through SetWindowSubclass, for a control whose procedure is not
+// its class's.
 template <class Owner>
 LRESULT CALLBACK OwnedSubclassProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                    DWORD_PTR ref) {
@@ -76,14 +102,28 @@ LRESULT CALLBACK OwnedSubclassProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lPa
 // procedure sees them.
 template <class Owner>
 void HookControl(HWND hwnd, Owner& owner) {
-  SetWindowSubclass(hwnd, &OwnedSubclassProc<Owner>, kSubclassId,
-                    reinterpret_cast<DWORD_PTR>(&owner));
+  const auto current = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
+  if (hookedClassProc<Owner> == nullptr) hookedClassProc<Owner> = current;
+  if (current != hookedClassProc<Owner>) {
+    SetWindowSubclass(hwnd, &OwnedSubclassProc<Owner>, kSubclassId,
+                      reinterpret_cast<DWORD_PTR>(&owner));
+    return;
+  }
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&owner));
+  SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&OwnedControlProc<Owner>));
 }
 
-// Stops the routing, before the owner goes away.
+// Stops the routing, before the owner goes away. A procedure put over ours
+// since keeps calling it; ours then passes everything on.
 template <class Owner>
 void UnhookControl(HWND hwnd) {
-  if (hwnd) RemoveWindowSubclass(hwnd, &OwnedSubclassProc<Owner>, kSubclassId);
+  if (!hwnd) return;
+  RemoveWindowSubclass(hwnd, &OwnedSubclassProc<Owner>, kSubclassId);
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+  const auto ours = reinterpret_cast<LONG_PTR>(&OwnedControlProc<Owner>);
+  if (GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == ours) {
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(hookedClassProc<Owner>));
+  }
 }
 
 // Stops the routing of a registered class's window, before its owner goes.
