@@ -48,6 +48,20 @@ TEST(SpinnerClass, TakesTheDialogFont) {
   EXPECT_EQ(spinnerFont.lfWeight > FW_MEDIUM, dialogFont.lfWeight > FW_MEDIUM);
 }
 
+// A stored set's font wins over the dialog's, which a later WM_SETFONT brings.
+TEST(SpinnerClass, StoredFontWinsOverTheDialogFont) {
+  SpinnerDialog dialog;
+  const char stored[] = R"({"Font": {"Name": "Tahoma", "Size": 12, "Bold": true, "Italic": false,
+      "Underline": false, "Strikethrough": false, "Weight": 700, "Charset": 0}})";
+  ASSERT_TRUE(dialog.Send(TSM_SETPROPERTIES, 0, reinterpret_cast<LPARAM>(stored)));
+  dialog.Send(WM_SETFONT, static_cast<WPARAM>(SendMessageW(dialog.Dialog(), WM_GETFONT, 0, 0)),
+              TRUE);
+  LOGFONTW shown{};
+  ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(dialog.Send(WM_GETFONT)), sizeof shown, &shown));
+  EXPECT_STREQ(shown.lfFaceName, L"Tahoma");
+  EXPECT_GT(shown.lfWeight, FW_MEDIUM);
+}
+
 LRESULT CALLBACK PlainParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
