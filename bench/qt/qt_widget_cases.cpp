@@ -81,21 +81,26 @@ void AddToForm(ShownForm& f, std::uint64_t) {
   f.form.removeRow(1);
 }
 
+// Reported goals: a key step cheaper than QSpinBox's; making one costs a
+// container, a scroll bar and the load of the defaults more than QSpinBox.
 const CaseFile kCases([] {
   std::vector<BenchCase> cases;
   cases.push_back(MakeCase<SpinnerForm>(kRow, "Down key step + repaint", "ours",
                                         "SpinnerWidget in a QFormLayout, QTest Down then Up",
-                                        SpinnerKey));
+                                        SpinnerKey)
+                      .WithGoal("peer", 0.8));
   cases.push_back(MakeCase<SpinBoxForm>(kRow, "Down key step + repaint", "peer",
                                         "QSpinBox in a QFormLayout, QTest Up then Down",
                                         SpinBoxKey));
   cases.push_back(MakeCase<Nothing>(kRow, "construct and destroy", "ours",
-                                    "SpinnerWidget, loaded with the defaults", MakeSpinner));
+                                    "SpinnerWidget, loaded with the defaults", MakeSpinner)
+                      .WithGoal("peer", 3));
   cases.push_back(
       MakeCase<Nothing>(kRow, "construct and destroy", "peer", "QSpinBox", MakeSpinBox));
   cases.push_back(MakeCase<ShownForm>(kRow, "add to a shown form, paint, remove", "ours",
                                       "SpinnerWidget row of a QFormLayout",
-                                      AddToForm<qt::SpinnerWidget>));
+                                      AddToForm<qt::SpinnerWidget>)
+                      .WithGoal("peer", 2.5));
   cases.push_back(MakeCase<ShownForm>(kRow, "add to a shown form, paint, remove", "peer",
                                       "QSpinBox row of a QFormLayout", AddToForm<QSpinBox>));
   return cases;
