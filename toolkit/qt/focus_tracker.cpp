@@ -1,6 +1,8 @@
 #include "toolkit/qt/focus_tracker.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <vector>
 
 #include "toolkit/qt/container.h"
 
@@ -17,16 +19,55 @@ QtContainer* ScopeOf(QWidget* widget) {
   return nullptr;
 }
 
+// Every running tracker, told of each move of Qt's focus from one
+// connection: those that follow the widget focus left first, so that a
+// scope is left before the next one is entered.
+std::vector<FocusTracker*>& Running() {
+  static std::vector<FocusTracker*> trackers;
+  return trackers;
+}
+
+bool IsRunning(const FocusTracker* tracker) {
+  const std::vector<FocusTracker*>& running = Running();
+  return std::find(running.begin(), running.end(), tracker) != running.end();
+}
+
+// Made with the first tracker and ended with the last, so that it follows
+// whichever QApplication is running.
+QMetaObject::Connection& RelayConnection() {
+  static QMetaObject::Connection relay;
+  return relay;
+}
+
 }  // namespace
 
+void FocusTracker::Relay(QWidget* old, QWidget* now) {
+  // A handler may end trackers or start new ones: each is looked up again.
+  const std::vector<FocusTracker*> told = Running();
+  for (const bool leaving : {true, false}) {
+    for (FocusTracker* tracker : told) {
+      const bool left = old != nullptr && tracker->Follows(*old);
+      if (left == leaving && IsRunning(tracker)) tracker->QtMoved(old, now);
+    }
+  }
+}
+
 FocusTracker::FocusTracker(QWidget& scope) : scope_(scope) {
-  connection_ = QObject::connect(qApp, &QApplication::focusChanged,
-                                 [this](QWidget* old, QWidget* now) { QtMoved(old, now); });
+  if (Running().empty()) {
+    RelayConnection() = QObject::connect(qApp, &QApplication::focusChanged, &FocusTracker::Relay);
+  }
+  Running().push_back(this);
 }
 
 FocusTracker::~FocusTracker() { Stop(); }
 
-void FocusTracker::Stop() { QObject::disconnect(connection_); }
+void FocusTracker::Stop() {
+  std::vector<FocusTracker*>& running = Running();
+  const auto gone = std::remove(running.begin(), running.end(), this);
+  if (gone == running.end()) return;
+  running.erase(gone, running.end());
+  if (running.empty()) QObject::disconnect(RelayConnection());
+}
 
 FocusTracker* FocusTracker::Of(const QWidget& widget) {
   for (QWidget* outer = widget.parentWidget(); outer != nullptr; outer = outer->parentWidget()) {

@@ -38,7 +38,8 @@ class FocusScope {
 // nothing. Notifications go
 // in the order LostFocus, ExitFocus, GotFocus, before the move returns; a
 // handler may move focus again, and the outer move then delivers nothing
-// that the inner one superseded.
+// that the inner one superseded. Of several scopes in one window, the one
+// focus leaves hears of it before the one it enters.
 class FocusTracker {
  public:
   explicit FocusTracker(QWidget& scope);
@@ -61,6 +62,7 @@ class FocusTracker {
   static FocusTracker* Of(const QWidget& widget);
 
  private:
+  static void Relay(QWidget* old, QWidget* now);
   bool Follows(const QWidget& widget) const;
   void QtMoved(QWidget* old, QWidget* now);
   void MoveTo(QWidget* widget);
@@ -74,7 +76,6 @@ class FocusTracker {
   QPointer<QtContainer> inside_;
   // Counts moves, so Give knows whether Qt already reported its own.
   unsigned moves_ = 0;
-  QMetaObject::Connection connection_;
 };
 
 }  // namespace tk::qt
