@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 #include "adapters/win32/spinner_class.h"
 #include "tolvane/spinner_window.h"
@@ -18,7 +19,18 @@ namespace tolvane::win32 {
 
 namespace {
 
-constexpr UINT_PTR kFocusSubclassId = 2;
+// The spinner's own hook on each child, over the toolkit's, found without
+// a window property (comctl32's subclassing costs Wine a server round trip
+// on every message).
+struct ChildHook {
+  SpinnerControl* control;
+  WNDPROC next;
+};
+
+std::unordered_map<HWND, ChildHook>& ChildHooks() {
+  static std::unordered_map<HWND, ChildHook> hooks;
+  return hooks;
+}
 
 // Whatever styles its creator gave, dialog navigation must walk into the
 // spinner's children, and they paint over its background.
@@ -260,20 +272,27 @@ void SpinnerControl::ChildFocusLost(HWND next) {
 }
 
 void SpinnerControl::HookChild(HWND child) {
-  SetWindowSubclass(child, &SpinnerControl::ChildProc, kFocusSubclassId,
-                    reinterpret_cast<DWORD_PTR>(this));
+  const auto next = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(child, GWLP_WNDPROC));
+  ChildHooks()[child] = ChildHook{this, next};
+  SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SpinnerControl::ChildProc));
 }
 
-LRESULT CALLBACK SpinnerControl::ChildProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam,
-                                           UINT_PTR, DWORD_PTR ref) {
-  auto& control = *reinterpret_cast<SpinnerControl*>(ref);
-  Hold hold(control);
-  if (id == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &SpinnerControl::ChildProc, kFocusSubclassId);
+LRESULT CALLBACK SpinnerControl::ChildProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam) {
+  auto& hooks = ChildHooks();
+  const auto found = hooks.find(hwnd);
+  if (found == hooks.end()) return DefWindowProcW(hwnd, id, wParam, lParam);
+  const ChildHook hook = found->second;
+  if (id == WM_NCDESTROY) {
+    hooks.erase(found);
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(hook.next));
+    return CallWindowProcW(hook.next, hwnd, id, wParam, lParam);
+  }
+  Hold hold(*hook.control);
   // The child and the spinner react first, as an EDIT sends EN_KILLFOCUS
   // after its own handling.
-  const LRESULT result = DefSubclassProc(hwnd, id, wParam, lParam);
-  if (id == WM_SETFOCUS) control.ChildFocusGained();
-  if (id == WM_KILLFOCUS) control.ChildFocusLost(reinterpret_cast<HWND>(wParam));
+  const LRESULT result = CallWindowProcW(hook.next, hwnd, id, wParam, lParam);
+  if (id == WM_SETFOCUS) hook.control->ChildFocusGained();
+  if (id == WM_KILLFOCUS) hook.control->ChildFocusLost(reinterpret_cast<HWND>(wParam));
   return result;
 }
 

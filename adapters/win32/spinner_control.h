@@ -78,8 +78,7 @@ class SpinnerControl final : private AccessibleSource {
   void ChildFocusGained();
   void ChildFocusLost(HWND next);
   void HookChild(HWND child);
-  static LRESULT CALLBACK ChildProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                    DWORD_PTR ref);
+  static LRESULT CALLBACK ChildProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam);
 
   HWND Text() const;
 

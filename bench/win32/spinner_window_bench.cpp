@@ -12,8 +12,9 @@
 // The spinner's window class beside the up-down control, under Wine: a Down
 // key into the class-made spinner against VK_UP into an EDIT with an up-down
 // buddy, and CreateWindowExW + DestroyWindow of one spinner against those of
-// an EDIT and its up-down. Keys are real input (SendInput), pumped until the
-// key-up is delivered; the cases take turns, one repetition each. Writes
+// an EDIT and its up-down, each with what is queued after it pumped. Keys
+// are real input (SendInput), pumped until their key-up is delivered, as in
+// the toolkit's row; the cases take turns, one repetition each. Writes
 // medians in Google Benchmark's JSON shape.
 //   tolvane_bench_spinner_window OUT.json [SECONDS_PER_REPETITION]
 
@@ -64,9 +65,8 @@ void PumpUntilKeyUp(WORD vk) {
     }
     const bool last = msg.message == WM_KEYUP && msg.wParam == vk;
     Deliver(msg);
-    if (last) break;
+    if (last) return;
   }
-  PumpAll();
 }
 
 LRESULT CALLBACK PlainWindowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
