@@ -202,9 +202,16 @@ void QtScrollBar::ForgetPressedArrow() {
 }
 
 void QtScrollBar::mouseReleaseEvent(QMouseEvent* event) {
-  QScrollBar::mouseReleaseEvent(event);
-  if (!(event->buttons() & kTrackingButtons)) {
+  const bool last = !(event->buttons() & kTrackingButtons);
+  // The arrow is raised before Qt repaints the part it releases, so that
+  // one paint shows the bar as it is left.
+  if (last) {
     ForgetPressedArrow();
+    releasing_ = true;
+  }
+  QScrollBar::mouseReleaseEvent(event);
+  releasing_ = false;
+  if (last) {
     pressedButton_ = Qt::NoButton;
     toolkit_.ReleaseCapture(Handle());
   }
@@ -282,7 +289,8 @@ void QtScrollBar::paintEvent(QPaintEvent* event) {
 
 std::optional<ScrollBarLookKey> QtScrollBar::LookKey(const QStyleOptionSlider& option) const {
   const bool arrowHeld = pressedArrow_ != QStyle::SC_None && pressedButton_ == Qt::LeftButton;
-  if (pressedButton_ != Qt::NoButton && !arrowHeld) return std::nullopt;
+  // Qt lets go of the pressed part before its release repaints.
+  if (pressedButton_ != Qt::NoButton && !arrowHeld && !releasing_) return std::nullopt;
   if (isSliderDown()) return std::nullopt;
   ScrollBarLookKey key;
   key.style = style();

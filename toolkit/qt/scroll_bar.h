@@ -112,6 +112,7 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   bool pointerOnPressedArrow_ = false;
   // The part the pointer hovers, as Qt's own hover tracking of the bar sees it.
   QStyle::SubControl hovered_ = QStyle::SC_None;
+  bool releasing_ = false;  // inside QScrollBar's handling of the last release
 };
 
 }  // namespace tk::qt
