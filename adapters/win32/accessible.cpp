@@ -23,43 +23,60 @@ VARIANT Number(int value) {
 SpinnerAccessibility::SpinnerAccessibility(AccessibleSource& source) : source_(source) {}
 
 SpinnerAccessibility::~SpinnerAccessibility() {
-  if (msaa_) msaa_->Disconnect();
-  if (uia_) uia_->Disconnect();
+  for (const auto& object : msaa_) {
+    if (object) object->Disconnect();
+  }
+  for (const auto& object : uia_) {
+    if (object) object->Disconnect();
+  }
 }
 
-LRESULT SpinnerAccessibility::GetObject(WPARAM wParam, LPARAM lParam, bool& answered) {
+HWND SpinnerAccessibility::WindowOf(AccessiblePart part) const {
+  return part == AccessiblePart::Spinner ? source_.Window() : source_.ScrollBarWindow();
+}
+
+LRESULT SpinnerAccessibility::Answer(AccessiblePart part, WPARAM wParam, LPARAM lParam,
+                                     bool& answered) {
   // The object id is a DWORD, whichever way the sender widened it.
   const auto object = static_cast<LONG>(static_cast<DWORD>(lParam));
+  const auto index = static_cast<std::size_t>(part);
   answered = true;
   if (object == OBJID_CLIENT) {
-    if (!msaa_) msaa_.Attach(new MsaaSpinner(source_));
-    LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, msaa_.Get());
+    auto& msaa = msaa_[index];
+    if (!msaa) msaa.Attach(new MsaaSpinner(source_, part));
+    LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, msaa.Get());
     // A host that never initialized COM on its window thread cannot hand
     // out an object; a screen reader is asking, so the thread joins a
     // single-threaded apartment, as every GUI thread that uses COM must,
     // and stays in it: the object lives on in the client's hands.
     if (result == static_cast<LRESULT>(CO_E_NOTINITIALIZED) &&
         SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
-      result = LresultFromObject(__uuidof(IAccessible), wParam, msaa_.Get());
+      result = LresultFromObject(__uuidof(IAccessible), wParam, msaa.Get());
     }
     return result;
   }
   const UiaCore& core = UiaCore::Get();
   if (object == kUiaRoot && core.Available()) {
-    if (!uia_) uia_.Attach(new UiaSpinner(source_));
-    return core.returnProvider(source_.Window(), wParam, lParam, uia_.Get());
+    auto& uia = uia_[index];
+    if (!uia) uia.Attach(new UiaSpinner(source_, part));
+    return core.returnProvider(WindowOf(part), wParam, lParam, uia.Get());
   }
   answered = false;
   return 0;
 }
 
 void SpinnerAccessibility::ValueChanged(int oldValue, int newValue) {
+  // The scroll bar control announces its own changes of position.
   NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, source_.Window(), OBJID_CLIENT, CHILDID_SELF);
   const UiaCore& core = UiaCore::Get();
-  if (!uia_ || !core.raisePropertyChanged) return;
+  if (!core.raisePropertyChanged) return;
   if (core.clientsListening && !core.clientsListening()) return;
-  core.raisePropertyChanged(uia_.Get(), UIA_RangeValueValuePropertyId, Number(oldValue),
-                            Number(newValue));
+  for (const auto& provider : uia_) {
+    if (provider) {
+      core.raisePropertyChanged(provider.Get(), UIA_RangeValueValuePropertyId, Number(oldValue),
+                                Number(newValue));
+    }
+  }
 }
 
 void SpinnerAccessibility::FocusEntered() {
@@ -67,13 +84,16 @@ void SpinnerAccessibility::FocusEntered() {
 }
 
 void SpinnerAccessibility::WindowDestroying() {
-  if (!uia_) return;
   const UiaCore& core = UiaCore::Get();
-  // Tells UI Automation the window's provider is gone, then cuts off any
-  // client still holding it.
-  if (core.returnProvider) core.returnProvider(source_.Window(), 0, 0, nullptr);
-  if (core.disconnect) core.disconnect(uia_.Get());
-  uia_->Disconnect();
+  for (const AccessiblePart part : {AccessiblePart::Spinner, AccessiblePart::ScrollBar}) {
+    const auto& provider = uia_[static_cast<std::size_t>(part)];
+    if (!provider) continue;
+    // Tells UI Automation the window's provider is gone, then cuts off any
+    // client still holding it.
+    if (core.returnProvider) core.returnProvider(WindowOf(part), 0, 0, nullptr);
+    if (core.disconnect) core.disconnect(provider.Get());
+    provider->Disconnect();
+  }
 }
 
 }  // namespace tolvane::win32

@@ -2,6 +2,8 @@
 
 #include <wrl/client.h>
 
+#include <array>
+
 #include "toolkit/types.h"
 #include "toolkit/win32/windows_api.h"
 
@@ -10,12 +12,20 @@ namespace tolvane::win32 {
 class MsaaSpinner;
 class UiaSpinner;
 
+// Which of the spinner's windows an accessible object stands for: the
+// spinner itself, or the scroll bar inside, which reads the spinner's value
+// and bounds rather than the native control's position (its distance from
+// Min).
+enum class AccessiblePart { Spinner, ScrollBar };
+
 // What assistive technology reads of one spinner window. Reads give the
 // value held, never rewriting the text the user may be typing.
 class AccessibleSource {
  public:
   // The spinner's own window.
   virtual HWND Window() const = 0;
+  // The scroll bar inside it.
+  virtual HWND ScrollBarWindow() const = 0;
   virtual tk::Int16 Value() const = 0;
   virtual tk::Int16 Min() const = 0;
   virtual tk::Int16 Max() const = 0;
@@ -42,7 +52,13 @@ class SpinnerAccessibility {
   // Answers WM_GETOBJECT for OBJID_CLIENT and the UI Automation root; sets
   // `answered` false for any other object, which the window's default
   // procedure answers.
-  LRESULT GetObject(WPARAM wParam, LPARAM lParam, bool& answered);
+  LRESULT GetObject(WPARAM wParam, LPARAM lParam, bool& answered) {
+    return Answer(AccessiblePart::Spinner, wParam, lParam, answered);
+  }
+  // The same for the scroll bar's WM_GETOBJECT.
+  LRESULT GetScrollBarObject(WPARAM wParam, LPARAM lParam, bool& answered) {
+    return Answer(AccessiblePart::ScrollBar, wParam, lParam, answered);
+  }
   // The value held has changed: EVENT_OBJECT_VALUECHANGE, and the UI
   // Automation property change when a client listens.
   void ValueChanged(int oldValue, int newValue);
@@ -52,9 +68,13 @@ class SpinnerAccessibility {
   void WindowDestroying();
 
  private:
+  LRESULT Answer(AccessiblePart part, WPARAM wParam, LPARAM lParam, bool& answered);
+  HWND WindowOf(AccessiblePart part) const;
+
   AccessibleSource& source_;
-  Microsoft::WRL::ComPtr<MsaaSpinner> msaa_;
-  Microsoft::WRL::ComPtr<UiaSpinner> uia_;
+  // One of each per part, indexed by AccessiblePart.
+  std::array<Microsoft::WRL::ComPtr<MsaaSpinner>, 2> msaa_;
+  std::array<Microsoft::WRL::ComPtr<UiaSpinner>, 2> uia_;
 };
 
 }  // namespace tolvane::win32

@@ -75,6 +75,10 @@ HRESULT MsaaSpinner::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, E
   return E_NOTIMPL;
 }
 
+HWND MsaaSpinner::Self() const {
+  return part_ == AccessiblePart::Spinner ? source_->Window() : source_->ScrollBarWindow();
+}
+
 HRESULT MsaaSpinner::Check(const VARIANT& child) const {
   if (!source_) return RPC_E_DISCONNECTED;
   if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) return E_INVALIDARG;
@@ -86,8 +90,8 @@ HRESULT MsaaSpinner::get_accParent(IDispatch** parent) {
   *parent = nullptr;
   if (!source_) return RPC_E_DISCONNECTED;
   // The window's own frame object, which the system makes.
-  return AccessibleObjectFromWindow(source_->Window(), static_cast<DWORD>(OBJID_WINDOW),
-                                    __uuidof(IDispatch), reinterpret_cast<void**>(parent));
+  return AccessibleObjectFromWindow(Self(), static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+                                    reinterpret_cast<void**>(parent));
 }
 
 HRESULT MsaaSpinner::get_accChildCount(long* count) {
@@ -120,14 +124,14 @@ HRESULT MsaaSpinner::get_accDescription(VARIANT child, BSTR* description) {
 HRESULT MsaaSpinner::get_accRole(VARIANT child, VARIANT* role) {
   if (!role) return E_POINTER;
   if (const HRESULT checked = Check(child); checked != S_OK) return checked;
-  SetInt(role, ROLE_SYSTEM_SPINBUTTON);
+  SetInt(role, part_ == AccessiblePart::Spinner ? ROLE_SYSTEM_SPINBUTTON : ROLE_SYSTEM_SCROLLBAR);
   return S_OK;
 }
 
 HRESULT MsaaSpinner::get_accState(VARIANT child, VARIANT* state) {
   if (!state) return E_POINTER;
   if (const HRESULT checked = Check(child); checked != S_OK) return checked;
-  const HWND hwnd = source_->Window();
+  const HWND hwnd = Self();
   long bits = STATE_SYSTEM_FOCUSABLE;
   if (HasFocusInside(hwnd)) bits |= STATE_SYSTEM_FOCUSED;
   if (!IsWindowEnabled(hwnd)) bits |= STATE_SYSTEM_UNAVAILABLE;
@@ -156,7 +160,7 @@ HRESULT MsaaSpinner::get_accFocus(VARIANT* focused) {
   if (!focused) return E_POINTER;
   VariantInit(focused);
   if (!source_) return RPC_E_DISCONNECTED;
-  if (!HasFocusInside(source_->Window())) return S_FALSE;
+  if (!HasFocusInside(Self())) return S_FALSE;
   SetInt(focused, CHILDID_SELF);
   return S_OK;
 }
@@ -176,7 +180,7 @@ HRESULT MsaaSpinner::accSelect(long flags, VARIANT child) {
   if (const HRESULT checked = Check(child); checked != S_OK) return checked;
   if (flags != SELFLAG_TAKEFOCUS) return DISP_E_MEMBERNOTFOUND;
   // The window passes focus on to its text box.
-  SetFocus(source_->Window());
+  SetFocus(Self());
   return S_OK;
 }
 
@@ -184,7 +188,7 @@ HRESULT MsaaSpinner::accLocation(long* left, long* top, long* width, long* heigh
   if (!left || !top || !width || !height) return E_POINTER;
   if (const HRESULT checked = Check(child); checked != S_OK) return checked;
   RECT r{};
-  GetWindowRect(source_->Window(), &r);
+  GetWindowRect(Self(), &r);
   *left = r.left;
   *top = r.top;
   *width = r.right - r.left;
@@ -205,7 +209,7 @@ HRESULT MsaaSpinner::accHitTest(long x, long y, VARIANT* child) {
   VariantInit(child);
   if (!source_) return RPC_E_DISCONNECTED;
   RECT r{};
-  GetWindowRect(source_->Window(), &r);
+  GetWindowRect(Self(), &r);
   if (!PtInRect(&r, POINT{x, y})) return S_FALSE;
   SetInt(child, CHILDID_SELF);
   return S_OK;

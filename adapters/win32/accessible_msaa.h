@@ -14,12 +14,13 @@ namespace tolvane::win32 {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 #endif
-// The spinner for MSAA clients: one object with no children, role
-// ROLE_SYSTEM_SPINBUTTON, the label's caption as its name and the value as
-// its value. Once disconnected, every call fails with RPC_E_DISCONNECTED.
+// The spinner (or its scroll bar) for MSAA clients: one object with no
+// children, role ROLE_SYSTEM_SPINBUTTON (ROLE_SYSTEM_SCROLLBAR), the label's
+// caption as its name and the spinner's value as its value. Once disconnected, every call fails
+// with RPC_E_DISCONNECTED.
 class MsaaSpinner final : public IAccessible {
  public:
-  explicit MsaaSpinner(AccessibleSource& source) : source_(&source) {}
+  MsaaSpinner(AccessibleSource& source, AccessiblePart part) : source_(&source), part_(part) {}
   MsaaSpinner(const MsaaSpinner&) = delete;
   MsaaSpinner& operator=(const MsaaSpinner&) = delete;
 
@@ -66,9 +67,12 @@ class MsaaSpinner final : public IAccessible {
   ~MsaaSpinner() = default;
   // S_OK when the spinner is there and `child` names it, else the failure.
   HRESULT Check(const VARIANT& child) const;
+  // The window this object stands for.
+  HWND Self() const;
 
   std::atomic<ULONG> references_{1};
   AccessibleSource* source_;
+  AccessiblePart part_;
 };
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop

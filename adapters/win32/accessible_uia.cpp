@@ -75,6 +75,10 @@ ULONG UiaSpinner::Release() {
   return left;
 }
 
+HWND UiaSpinner::Self() const {
+  return part_ == AccessiblePart::Spinner ? source_->Window() : source_->ScrollBarWindow();
+}
+
 HRESULT UiaSpinner::get_ProviderOptions(ProviderOptions* options) {
   if (!options) return E_POINTER;
   *options = ProviderOptions_ServerSideProvider;
@@ -96,17 +100,18 @@ HRESULT UiaSpinner::GetPropertyValue(PROPERTYID property, VARIANT* value) {
   if (!value) return E_POINTER;
   VariantInit(value);
   if (!source_) return kElementGone;
-  const HWND hwnd = source_->Window();
+  const HWND hwnd = Self();
   switch (property) {
     case UIA_ControlTypePropertyId:
       value->vt = VT_I4;
-      value->lVal = kUiaSpinnerControlTypeId;
+      value->lVal =
+          part_ == AccessiblePart::Spinner ? kUiaSpinnerControlTypeId : kUiaScrollBarControlTypeId;
       break;
     case UIA_NamePropertyId:
-      SetText(value, LabelBefore(hwnd).name);
+      SetText(value, LabelBefore(source_->Window()).name);
       break;
     case UIA_AccessKeyPropertyId:
-      SetText(value, LabelBefore(hwnd).shortcut);
+      SetText(value, LabelBefore(source_->Window()).shortcut);
       break;
     case UIA_IsKeyboardFocusablePropertyId:
       SetBool(value, true);
@@ -134,7 +139,7 @@ HRESULT UiaSpinner::get_HostRawElementProvider(IRawElementProviderSimple** host)
   *host = nullptr;
   if (!source_) return kElementGone;
   const UiaCore& core = UiaCore::Get();
-  return core.hostProvider ? core.hostProvider(source_->Window(), host) : E_NOTIMPL;
+  return core.hostProvider ? core.hostProvider(Self(), host) : E_NOTIMPL;
 }
 
 HRESULT UiaSpinner::SetValue(double value) {

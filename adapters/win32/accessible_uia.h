@@ -28,7 +28,8 @@ struct UiaCore {
   bool Available() const { return returnProvider && hostProvider; }
 };
 
-constexpr long kUiaSpinnerControlTypeId = 50016;  // UIA_SpinnerControlTypeId
+constexpr long kUiaSpinnerControlTypeId = 50016;    // UIA_SpinnerControlTypeId
+constexpr long kUiaScrollBarControlTypeId = 50014;  // UIA_ScrollBarControlTypeId
 
 // COM objects go through Release, never a delete of an interface pointer:
 // their interfaces have no virtual destructors.
@@ -36,12 +37,12 @@ constexpr long kUiaSpinnerControlTypeId = 50016;  // UIA_SpinnerControlTypeId
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 #endif
-// The spinner for UI Automation clients: control type Spinner, its name
-// from the label, and the RangeValue pattern over Min, Max, Value and
+// The spinner (or its scroll bar) for UI Automation clients: control type
+// Spinner (ScrollBar), its name from the label, and the RangeValue pattern over Min, Max, Value and
 // Increment. Once disconnected, every call fails with UIA_E_ELEMENTNOTAVAILABLE.
 class UiaSpinner final : public IRawElementProviderSimple, public IRangeValueProvider {
  public:
-  explicit UiaSpinner(AccessibleSource& source) : source_(&source) {}
+  UiaSpinner(AccessibleSource& source, AccessiblePart part) : source_(&source), part_(part) {}
   UiaSpinner(const UiaSpinner&) = delete;
   UiaSpinner& operator=(const UiaSpinner&) = delete;
 
@@ -72,9 +73,12 @@ class UiaSpinner final : public IRawElementProviderSimple, public IRangeValuePro
   // Writes one number read from the source, if the spinner is still there.
   template <class Read>
   HRESULT Number(double* out, Read read) const;
+  // The window this provider stands for.
+  HWND Self() const;
 
   std::atomic<ULONG> references_{1};
   AccessibleSource* source_;
+  AccessiblePart part_;
 };
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop

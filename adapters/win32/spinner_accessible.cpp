@@ -10,6 +10,10 @@ LRESULT SpinnerControl::OnGetObject(const Message& m) {
   return answered ? result : m.Default();
 }
 
+HWND SpinnerControl::ScrollBarWindow() const {
+  return reinterpret_cast<HWND>(spinner_.ScrollBarChild().Handle());
+}
+
 // The value held, as TSM_GETPOS32 reads it: the text the user is typing stays.
 tk::Int16 SpinnerControl::Value() const { return spinner_.ScrollBarChild().Value(); }
 

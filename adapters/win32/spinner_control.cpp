@@ -288,6 +288,12 @@ LRESULT CALLBACK SpinnerControl::ChildProc(HWND hwnd, UINT id, WPARAM wParam, LP
     return CallWindowProcW(hook.next, hwnd, id, wParam, lParam);
   }
   Hold hold(*hook.control);
+  if (id == WM_GETOBJECT && hwnd == hook.control->ScrollBarWindow()) {
+    bool answered = false;
+    const LRESULT object =
+        hook.control->accessibility_.GetScrollBarObject(wParam, lParam, answered);
+    if (answered) return object;
+  }
   // The child and the spinner react first, as an EDIT sends EN_KILLFOCUS
   // after its own handling.
   const LRESULT result = CallWindowProcW(hook.next, hwnd, id, wParam, lParam);

@@ -84,6 +84,7 @@ class SpinnerControl final : private AccessibleSource {
 
   // What assistive technology reads and sets (spinner_accessible.cpp).
   LRESULT OnGetObject(const Message& m);
+  HWND ScrollBarWindow() const override;
   tk::Int16 Value() const override;
   tk::Int16 Min() const override;
   tk::Int16 Max() const override;

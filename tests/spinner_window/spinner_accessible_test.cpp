@@ -94,6 +94,30 @@ TEST_F(SpinnerAccessibleTest, TheValueIsTheSpinnersWhoeverSetsIt) {
   EXPECT_EQ(AccessibleValue(), L"-15");
 }
 
+TEST_F(SpinnerAccessibleTest, TheScrollBarInsideReadsTheSpinnersValueNotItsDistanceFromMin) {
+  dialog.Send(TSM_SETRANGE32, static_cast<WPARAM>(-20), 20);
+  dialog.Send(TSM_SETPOS32, 0, -15);
+  Microsoft::WRL::ComPtr<IAccessible> bar;
+  ASSERT_EQ(AccessibleObjectFromWindow(dialog.Bar(), static_cast<DWORD>(OBJID_CLIENT),
+                                       __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(bar.GetAddressOf())),
+            S_OK);
+  VARIANT role;
+  ASSERT_EQ(bar->get_accRole(Self(), &role), S_OK);
+  EXPECT_EQ(role.lVal, ROLE_SYSTEM_SCROLLBAR);
+  BSTR text = nullptr;
+  ASSERT_EQ(bar->get_accValue(Self(), &text), S_OK);
+  EXPECT_EQ(Take(text), L"-15") << "the native position is 5";
+  ASSERT_EQ(bar->get_accName(Self(), &text), S_OK);
+  EXPECT_EQ(Take(text), L"Value:");
+  long x = 0, y = 0, w = 0, h = 0;
+  ASSERT_EQ(bar->accLocation(&x, &y, &w, &h, Self()), S_OK);
+  RECT r;
+  GetWindowRect(dialog.Bar(), &r);
+  EXPECT_EQ((std::vector<long>{x, y, w, h}),
+            (std::vector<long>{r.left, r.top, r.right - r.left, r.bottom - r.top}));
+}
+
 TEST_F(SpinnerAccessibleTest, AScreenReaderReadingTheValueLeavesTheTypedTextAlone) {
   dialog.Send(TSM_SETINCREMENT, 5);
   SetFocus(dialog.Text());
@@ -185,7 +209,7 @@ TEST(SpinnerAccessibleHost, AScreenReaderInAnotherApartmentReadsThroughTheMessag
 
 // UiaNodeFromHandle and UiaGetPropertyValue, looked up at run time.
 using UiaNode = struct UiaNodeHandle*;
-TEST_F(SpinnerAccessibleTest, UiAutomationSeesASpinner) {
+TEST_F(SpinnerAccessibleTest, UiAutomationSeesASpinnerAndItsScrollBar) {
   HMODULE core = LoadLibraryW(L"uiautomationcore.dll");
   const auto find = [&](const char* name) {
     return core ? reinterpret_cast<void*>(GetProcAddress(core, name)) : nullptr;
@@ -204,6 +228,17 @@ TEST_F(SpinnerAccessibleTest, UiAutomationSeesASpinner) {
   VariantInit(&v);
   ASSERT_EQ(property(node, kControlType, &v), S_OK);
   EXPECT_EQ(v.lVal, 50016) << "UIA_SpinnerControlTypeId";
+  VariantInit(&v);
+  ASSERT_EQ(property(node, kName, &v), S_OK);
+  ASSERT_EQ(v.vt, VT_BSTR);
+  EXPECT_EQ(Take(v.bstrVal), L"Value:");
+  release(node);
+
+  // The scroll bar inside is a scroll bar of the spinner's, named alike.
+  ASSERT_EQ(fromHandle(dialog.Bar(), &node), S_OK);
+  VariantInit(&v);
+  ASSERT_EQ(property(node, kControlType, &v), S_OK);
+  EXPECT_EQ(v.lVal, 50014) << "UIA_ScrollBarControlTypeId";
   VariantInit(&v);
   ASSERT_EQ(property(node, kName, &v), S_OK);
   ASSERT_EQ(v.vt, VT_BSTR);

@@ -17,6 +17,7 @@ namespace {
 
 struct FakeSpinner final : AccessibleSource {
   HWND Window() const override { return hwnd; }
+  HWND ScrollBarWindow() const override { return hwnd; }
   tk::Int16 Value() const override { return value; }
   tk::Int16 Min() const override { return min; }
   tk::Int16 Max() const override { return max; }
@@ -276,7 +277,7 @@ TEST_F(AccessibleTest, TheRangeValuePatternReadsAndSetsTheSpinner) {
   // The provider itself, as UI Automation calls it on the window's thread:
   // Wine's core (8.0) reads no pattern through its client functions yet.
   Microsoft::WRL::ComPtr<UiaSpinner> provider;
-  provider.Attach(new UiaSpinner(fake));
+  provider.Attach(new UiaSpinner(fake, AccessiblePart::Spinner));
   Microsoft::WRL::ComPtr<IUnknown> pattern;
   ASSERT_EQ(provider->GetPatternProvider(UIA_RangeValuePatternId, pattern.GetAddressOf()), S_OK);
   Microsoft::WRL::ComPtr<IRangeValueProvider> range;
