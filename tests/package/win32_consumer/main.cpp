@@ -56,6 +56,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // and loading registers the class.
   if (!LoadLibraryW(L"tolvane.dll")) return 3;
 #endif
-  return static_cast<int>(DialogBoxParamW(instance, MAKEINTRESOURCEW(kDialog), nullptr,
-                                          &OrderProc, 0));
+  return static_cast<int>(
+      DialogBoxParamW(instance, MAKEINTRESOURCEW(kDialog), nullptr, &OrderProc, 0));
 }
