@@ -100,4 +100,4 @@ test: test-asan
 # instruction counts (not part of `make test`, which only runs them briefly).
 .PHONY: bench
 bench: build-native
-	bash bench/run.sh build/default
+	JOBS=$(JOBS) bash bench/run.sh build/default
