@@ -43,9 +43,10 @@ namespace {
 
 constexpr int kMinimumWidth = 32;
 constexpr int kHeightPadding = 8;
-// The text box's inset, its gap before the scroll bar, and the line edit's
-// own margins and caret.
-constexpr int kTextExtra = 3 + 5;
+// The text box's inset and its gap before the scroll bar, the line edit's
+// own margins and caret, and a pixel each side so that the widest number
+// never scrolls.
+constexpr int kTextExtra = 3 + 5 + 2;
 
 // An RGB colour value: red in the low byte.
 tk::Colour ColourValue(const QColor& colour) {
