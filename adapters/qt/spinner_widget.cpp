@@ -141,6 +141,17 @@ bool SpinnerWidget::setMaximum(int maximum) {
   return Assign16(maximum, [this](tk::Int16 v) { spinner().Max(v); });
 }
 
+bool SpinnerWidget::setRange(int minimum, int maximum) {
+  if (!Fits16(minimum) || !Fits16(maximum)) {
+    RefuseWrite();
+    return false;
+  }
+  return Attempt([&] {
+    spinner().Min(static_cast<tk::Int16>(minimum));
+    spinner().Max(static_cast<tk::Int16>(maximum));
+  });
+}
+
 bool SpinnerWidget::setValue(int value) {
   return Assign16(value, [this](tk::Int16 v) { spinner().Value(v); });
 }

@@ -97,6 +97,9 @@ class SpinnerWidget : public detail::RefusableWrites {
   // Each returns false, changing nothing, for a refused value.
   bool setMinimum(int minimum);
   bool setMaximum(int maximum);
+  // Both bounds in one step, as QSpinBox::setRange; neither is taken when
+  // one is refused.
+  bool setRange(int minimum, int maximum);
   bool setValue(int value);
   bool setSingleStep(int step);
   bool setForeColor(const QColor& colour);

@@ -151,6 +151,18 @@ TEST(SpinnerWidget, AnyNumberOfConnectionsHearEveryChange) {
   EXPECT_EQ(second, 1);
 }
 
+TEST(SpinnerWidget, SetRangeTakesBothBoundsInOneStep) {
+  SpinnerWidget widget;
+  QSignalSpy minima(&widget, &SpinnerWidget::minimumChanged);
+  QSignalSpy maxima(&widget, &SpinnerWidget::maximumChanged);
+  EXPECT_TRUE(widget.setRange(-50, 50));
+  EXPECT_EQ(minima.count(), 1);
+  EXPECT_EQ(maxima.count(), 1);
+  EXPECT_FALSE(widget.setRange(0, 40000));
+  EXPECT_EQ(widget.minimum(), -50);
+  EXPECT_EQ(widget.maximum(), 50);
+}
+
 TEST(SpinnerWidget, MembersAssignedDirectlyAreAnnouncedToo) {
   SpinnerWidget widget;
   QSignalSpy maxima(&widget, &SpinnerWidget::maximumChanged);
