@@ -1,4 +1,5 @@
 #include <exception>
+#include <utility>
 
 #include "spinner/rules.h"
 #include "spinner/tolvane.h"
@@ -19,27 +20,40 @@ constexpr tk::Int16 kDefaultIncrement = 1;
 tk::PropertyValue Stored(tk::Int16 v) { return std::int64_t{v}; }
 tk::PropertyValue Stored(tk::Colour c) { return std::int64_t{c}; }
 
-// Runs one loading step; a failure abandons only that step. Whatever a step
-// throws counts, the host's own Change handler included: the load goes on,
-// unless a handler ended the spinner or its window: then nothing more runs.
+// Runs one loading step; a failure abandons only that step and is told to
+// the bag with the entry the step read. Whatever a step throws counts, the
+// host's own Change handler included: the load goes on, unless a handler
+// ended the spinner or its window: then nothing more runs.
 template <class Alive>
 class TolerantLoad {
  public:
-  explicit TolerantLoad(const Alive& alive) : alive_(alive) {}
+  TolerantLoad(const Alive& alive, tk::PropertyBag& bag) : alive_(alive), bag_(bag) {}
 
   template <class Step>
-  void operator()(Step&& step) {
+  void operator()(const char* entry, Step&& step) {
     if (!alive_) return;
     try {
       step();
-    } catch (const std::exception&) {
-      failed_ = true;
+    } catch (const tk::Error& e) {
+      Failed(entry, e.Number(), e.what());
+    } catch (const std::exception& e) {
+      Failed(entry, 0, e.what());
     }
+  }
+  template <class Step>
+  void operator()(Step&& step) {
+    (*this)("", std::forward<Step>(step));
   }
   bool Failed() const { return failed_; }
 
  private:
+  void Failed(const char* entry, int number, const char* why) {
+    failed_ = true;
+    if (alive_) bag_.LoadFailed({entry, number, why});
+  }
+
   const Alive& alive_;
+  tk::PropertyBag& bag_;
   bool failed_ = false;
 };
 
@@ -58,19 +72,21 @@ void Tolvane::WriteProperties(tk::PropertyBag& bag) const {
 
 void Tolvane::ReadProperties(tk::PropertyBag& bag) {
   const Alive alive(*this);
-  TolerantLoad step(alive);
-  step([&] { Font(tk::ToFont(bag.ReadProperty("Font", container.AmbientFont()))); });
-  step([&] { scrValue.SetMax(tk::ToInt16(bag.ReadProperty("Max", Stored(kDefaultMax)))); });
-  step([&] { scrValue.SetMin(tk::ToInt16(bag.ReadProperty("Min", Stored(kDefaultMin)))); });
-  step([&] { scrValue.SetValue(tk::ToInt16(bag.ReadProperty("Value", Stored(kDefaultValue)))); });
-  step([&] { container.SetEnabled(tk::ToBool(bag.ReadProperty("Enabled", kDefaultEnabled))); });
-  step([&] {
+  TolerantLoad step(alive, bag);
+  step("Font", [&] { Font(tk::ToFont(bag.ReadProperty("Font", container.AmbientFont()))); });
+  step("Max", [&] { scrValue.SetMax(tk::ToInt16(bag.ReadProperty("Max", Stored(kDefaultMax)))); });
+  step("Min", [&] { scrValue.SetMin(tk::ToInt16(bag.ReadProperty("Min", Stored(kDefaultMin)))); });
+  step("Value",
+       [&] { scrValue.SetValue(tk::ToInt16(bag.ReadProperty("Value", Stored(kDefaultValue)))); });
+  step("Enabled",
+       [&] { container.SetEnabled(tk::ToBool(bag.ReadProperty("Enabled", kDefaultEnabled))); });
+  step("Increment", [&] {
     scrValue.SetSmallChange(tk::ToInt16(bag.ReadProperty("Increment", Stored(kDefaultIncrement))));
   });
-  step([&] {
+  step("ForeColor", [&] {
     container.SetForeColor(tk::ToColour(bag.ReadProperty("ForeColor", Stored(tk::kButtonText))));
   });
-  step([&] {
+  step("BackColor", [&] {
     container.SetBackColor(
         tk::ToColour(bag.ReadProperty("BackColor", Stored(tk::kWindowBackground))));
   });

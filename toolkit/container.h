@@ -6,6 +6,7 @@
 
 #include "toolkit/font.h"
 #include "toolkit/lifeline.h"
+#include "toolkit/load_report.h"
 #include "toolkit/property_bag.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/text_box.h"
@@ -73,6 +74,12 @@ class Container {
 
   // Host side: hands the control its stored set / asks it to write one.
   void LoadProperties(PropertyBag& bag) { Notify(events.ReadProperties, bag); }
+  // The same, adding to report each step of the load that failed: the
+  // entry, its error and what was stored. Nothing else changes.
+  void LoadProperties(PropertyBag& bag, LoadReport& report) {
+    ReportingPropertyBag reporting(bag, report);
+    Notify(events.ReadProperties, reporting);
+  }
   void SaveProperties(PropertyBag& bag) { Notify(events.WriteProperties, bag); }
 
   // Control side: raises one of the control's own events (by member id) to

@@ -10,11 +10,22 @@
 
 namespace tk {
 
+// One step of a control's load that failed, as the control tells its bag.
+struct LoadFailure {
+  std::string entry;  // the stored entry the step read; empty for a step that reads none
+  int error = 0;      // the numbered error (tk::err), 0 for any other failure
+  std::string why;
+  friend bool operator==(const LoadFailure&, const LoadFailure&) = default;
+};
+
 // The host's store for one control's properties, handed to the control's
 // ReadProperties and WriteProperties.
 class PropertyBag {
  public:
   virtual ~PropertyBag() = default;
+  // The control's load tells of each step that failed. Only a bag that a
+  // host asked to report (toolkit/load_report.h) keeps it.
+  virtual void LoadFailed(LoadFailure failure) { (void)failure; }
   // A name that is not stored reads as its default. Names match without
   // regard to letter case.
   virtual PropertyValue ReadProperty(std::string_view name, const PropertyValue& defaultValue) = 0;

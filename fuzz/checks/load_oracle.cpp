@@ -9,6 +9,7 @@
 #include "fuzz/checks/violation.h"
 #include "spinner/rules.h"
 #include "toolkit/error.h"
+#include "toolkit/load_report.h"
 #include "toolkit/property_value.h"
 
 namespace tolvane::fuzzcheck {
@@ -148,8 +149,9 @@ void CheckLoad(SpinnerRig& rig, tk::MemoryPropertyBag& bag) {
   const Prediction want = PredictLoad(before, bag, rig.host.AmbientFont());
   const std::size_t boxesBefore = rig.kit.MessageBoxes().size();
   const int changesBefore = rig.changes;
+  tk::LoadReport report;
   try {
-    rig.host.LoadProperties(bag);
+    rig.host.LoadProperties(bag, report);
   } catch (const std::exception& e) {
     throw Violation(std::string("loading a stored set let an exception escape: ") + e.what());
   }
@@ -162,6 +164,12 @@ void CheckLoad(SpinnerRig& rig, tk::MemoryPropertyBag& bag) {
                                                " warnings, expected " +
                                                (want.warns ? "one" : "none"));
   if (shown > 0) Require(boxes.back() == kWarning, "the warning reads \"" + boxes.back() + "\"");
+  // The report says why the warning was shown, and is empty when it was not.
+  Require(report.empty() == (shown == 0), "a load report of " + std::to_string(report.size()) +
+                                              " failures beside " + std::to_string(shown) +
+                                              " warnings");
+  for (const tk::LoadFailure& f : report)
+    Require(!f.why.empty(), "a reported failure of \"" + f.entry + "\" without a reason");
   Require(rig.changes - changesBefore == want.changes,
           "loading raised Change " + std::to_string(rig.changes - changesBefore) +
               " times, expected " + std::to_string(want.changes));

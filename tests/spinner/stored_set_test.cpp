@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "tests/spinner/spinner_fixture.h"
+#include "toolkit/load_report.h"
 #include "toolkit/property_text.h"
+
+namespace tk {
+inline void PrintTo(const LoadFailure& f, std::ostream* os) {
+  *os << "{\"" << f.entry << "\", " << f.error << ", \"" << f.why << "\"}";
+}
+}  // namespace tk
 
 namespace tolvane::testing {
 namespace {
@@ -171,6 +180,53 @@ TEST(StoredSet, ManyBadEntriesStillWarnOnce) {
   EXPECT_EQ(f.kit.MessageBoxes(), Boxes{"Property Load Error"});
   EXPECT_EQ(f.text().Text(), "0") << "the steps after the failures still run";
   EXPECT_EQ(f.text().MaxLength(), 6);
+}
+
+// The warning says only that something did not load; a host that asks
+// learns which entries and why, and the load is otherwise the same.
+TEST(StoredSet, AHostThatAsksLearnsEachBadEntryAndWhy) {
+  const tk::PropertySets sets = tk::ParsePropertySets(
+      R"({"Tolvane1": {"Max": "x", "Min": 1e300, "Increment": -3, "ForeColor": [1, [2]],
+                       "Value": 5}})");
+  SpinnerFixture asked;
+  tk::MemoryPropertyBag bag = sets.at(0).second;
+  tk::LoadReport report;
+  asked.box.LoadProperties(bag, report);
+  EXPECT_EQ(asked.kit.MessageBoxes(), Boxes{"Property Load Error"});
+  EXPECT_EQ(report, (tk::LoadReport{
+                        {"Max", tk::err::TypeMismatch, "Type mismatch (stored: the text \"x\")"},
+                        {"Min", tk::err::Overflow, "Overflow (stored: the number 1e+300)"},
+                        {"Increment", tk::err::InvalidPropertyValue,
+                         "Invalid property value (stored: the number -3)"},
+                        {"ForeColor", tk::err::TypeMismatch, "Type mismatch (stored: array)"},
+                    }));
+
+  SpinnerFixture silent;
+  tk::MemoryPropertyBag same = sets.at(0).second;
+  silent.box.LoadProperties(same);
+  EXPECT_EQ(Read(asked), Read(silent));
+  EXPECT_EQ(asked.text().Text(), silent.text().Text());
+  EXPECT_EQ(asked.kit.MessageBoxes(), silent.kit.MessageBoxes());
+  EXPECT_EQ(asked.box.ChangedNotices(), silent.box.ChangedNotices());
+}
+
+// The host's side as the README shows it, with its output kept.
+TEST(StoredSet, ReportedLoadAsAHostWritesIt) {
+  SpinnerFixture f;
+  tk::headless::HeadlessContainer& host = f.box;
+  const std::string text = R"({"Tolvane1": {"Max": 40000}, "Other": 5})";
+  std::ostringstream cerr;
+
+  std::vector<tk::PropertyTextProblem> problems;  // what the text could not hold
+  tk::PropertySets sets = tk::ParsePropertySets(text, &problems);
+  tk::LoadReport report;  // which entries failed, and why
+  host.LoadProperties(sets.at(0).second, report);
+  for (const tk::LoadFailure& failure : report)
+    cerr << failure.entry << ": " << failure.why << '\n';  // Max: Overflow (stored: ...)
+
+  EXPECT_EQ(cerr.str(), "Max: Overflow (stored: the number 40000)\n");
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].control, "Other");
 }
 
 }  // namespace
