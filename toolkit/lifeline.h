@@ -29,10 +29,10 @@ namespace tk {
 // running copy (and what it captured) intact until it returns.
 //
 // A backend whose native widgets run code of their own after calling us
-// back (Qt's line edit, the Win32 edit and scroll bar) does not free those
-// widgets inside the callback: it hides them and frees them once the native
-// event being handled has returned (QObject::deleteLater; on Win32 the
-// window is destroyed and its procedure stops reaching the freed object).
+// back (Qt's line edit and scroll bar) does not free them while
+// InsideNotification(): a window destroyed then is hidden at once, tells
+// nobody anything more, and is freed once the native event being handled
+// has returned (QObject::deleteLater).
 
 class Watch;
 
@@ -72,11 +72,25 @@ class Watch {
   Watch* next_ = nullptr;
 };
 
+// Whether a notification is running on this (the GUI) thread, however deep.
+// A backend that must not free native widgets from inside one defers it.
+bool InsideNotification() noexcept;
+
+// Marks a notification as running for its lifetime.
+class NotificationScope {
+ public:
+  NotificationScope() noexcept;
+  ~NotificationScope();
+  NotificationScope(const NotificationScope&) = delete;
+  NotificationScope& operator=(const NotificationScope&) = delete;
+};
+
 // Calls a notification, if set, through a copy of it.
 template <class Signature, class... Args>
 void Notify(const std::function<Signature>& notification, Args&&... args) {
   if (!notification) return;
   const std::function<Signature> running = notification;
+  const NotificationScope scope;
   running(std::forward<Args>(args)...);
 }
 

@@ -145,13 +145,17 @@ void QtInputDriver::ShowMessageBox(std::string_view text) {
 void QtInputDriver::ClickButton(tk::Button& button) {
   QWidget& native = tk::qt::NativeWidget(button);
   const QPoint centre = native.rect().center();
+  // The press may end the button's window (a focus handler).
+  const tk::Watch alive(button.Life());
   Mouse(native, centre, true);
-  Mouse(native, centre, false);
+  if (alive && native.isVisible()) Mouse(native, centre, false);
 }
 
 void QtInputDriver::Settle() {
   // A repaint may resize the spinner, which posts the next repaint.
   for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+  // Windows a handler destroyed wait for the event loop to free them.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace tolvane::testing

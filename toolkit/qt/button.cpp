@@ -15,9 +15,7 @@ QtButton::QtButton(QtToolkit& toolkit, const ButtonSettings& settings, QWidget& 
   // The window presses it on Enter; this only draws it as the default.
   setDefault(settings.isDefault);
   setAutoDefault(false);
-  connect(this, &QPushButton::clicked, [this] {
-    if (events.Click) events.Click();
-  });
+  connect(this, &QPushButton::clicked, [this] { Notify(events.Click); });
 }
 
 bool QtButton::HasFocus() const {

@@ -125,9 +125,7 @@ void QtContainer::PropertyChanged(std::string_view name) {
 
 Toolkit& QtContainer::Services() const { return toolkit_; }
 
-void QtContainer::DeliverExitFocus() {
-  if (events.ExitFocus) events.ExitFocus();
-}
+void QtContainer::DeliverExitFocus() { Notify(events.ExitFocus); }
 
 void QtContainer::paintEvent(QPaintEvent* event) {
   // Filled here rather than by autoFillBackground: an opaque child makes its
@@ -139,7 +137,7 @@ void QtContainer::paintEvent(QPaintEvent* event) {
 
 void QtContainer::DeliverPaint() {
   painted_ = true;
-  if (events.Paint) events.Paint();
+  Notify(events.Paint);
 }
 
 }  // namespace tk::qt

@@ -9,7 +9,7 @@
 namespace tk::qt {
 
 QWidget& NativeWidget(const tk::Window& window) {
-  return const_cast<QtWindow&>(dynamic_cast<const QtWindow&>(window));
+  return dynamic_cast<const OwnedWindow&>(window).Widget();
 }
 
 QWidget& NativeWidget(const tk::Container& container) {

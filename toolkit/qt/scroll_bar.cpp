@@ -87,9 +87,7 @@ void QtScrollBar::SliderMoved(int position) {
   Changed();
 }
 
-void QtScrollBar::Changed() {
-  if (events.Change) events.Change();
-}
+void QtScrollBar::Changed() { Notify(events.Change); }
 
 bool QtScrollBar::Enabled() const { return isEnabledTo(parentWidget()); }
 
@@ -126,9 +124,7 @@ WindowHandle QtScrollBar::Handle() const {
   return reinterpret_cast<WindowHandle>(static_cast<const QWidget*>(this));
 }
 
-void QtScrollBar::FocusGained() {
-  if (events.GotFocus) events.GotFocus();
-}
+void QtScrollBar::FocusGained() { Notify(events.GotFocus); }
 
 bool QtScrollBar::event(QEvent* event) {
   // Qt passes it down from the window a modal window now blocks; the release

@@ -48,7 +48,7 @@ QtTextBox::QtTextBox(QWidget& parent)
     // Code-set text puts the caret at the start before Change, so that a
     // handler may select what it likes.
     if (cap_->CodeEditing()) setCursorPosition(0);
-    if (events.Change) events.Change();
+    Notify(events.Change);
   });
   if (parent.isVisible()) show();
 }
@@ -151,13 +151,9 @@ void QtTextBox::Move(float left, float top, float width, float height) {
 
 Rect QtTextBox::Bounds() const { return PixelBounds(geometry()); }
 
-void QtTextBox::FocusGained() {
-  if (events.GotFocus) events.GotFocus();
-}
+void QtTextBox::FocusGained() { Notify(events.GotFocus); }
 
-void QtTextBox::FocusLost() {
-  if (events.LostFocus) events.LostFocus();
-}
+void QtTextBox::FocusLost() { Notify(events.LostFocus); }
 
 bool QtTextBox::event(QEvent* event) {
   switch (event->type()) {
@@ -203,8 +199,9 @@ bool QtTextBox::KeyPressed(QKeyEvent& key) {
   }
   int keyCode = VirtualKeyFromQt(key.key(), key.modifiers());
   if (keyCode != 0 && events.KeyDown) {
-    events.KeyDown(keyCode, ShiftBits(key.modifiers()));
-    if (keyCode == 0) {
+    Notify(events.KeyDown, keyCode, ShiftBits(key.modifiers()));
+    // A handler that disabled or hid the box ends the keystroke.
+    if (keyCode == 0 || !TakesInput()) {
       swallowedKey_ = key.key();
       key.accept();
       return true;
@@ -213,7 +210,8 @@ bool QtTextBox::KeyPressed(QKeyEvent& key) {
   int charCode = CharCodeOf(key);
   if (charCode == 0 || !events.KeyPress) return QLineEdit::event(&key);
   const int typed = charCode;
-  events.KeyPress(charCode);
+  Notify(events.KeyPress, charCode);
+  if (!TakesInput()) return true;
   if (charCode == typed) return QLineEdit::event(&key);
   // Enter and Escape dropped as characters still go on to the window, where
   // a dialog's default or cancel button takes them.
@@ -224,15 +222,18 @@ bool QtTextBox::KeyPressed(QKeyEvent& key) {
   return TypeInstead(charCode, key);
 }
 
+bool QtTextBox::TakesInput() const { return isEnabled() && isVisible(); }
+
 bool QtTextBox::InputCommitted(QInputMethodEvent& input) {
   if (!events.KeyPress || input.commitString().isEmpty()) return QLineEdit::event(&input);
   QString kept;
   for (const char32_t c : input.commitString().toUcs4()) {
     int charCode = static_cast<int>(c);
-    events.KeyPress(charCode);
+    Notify(events.KeyPress, charCode);
     const auto typed = static_cast<char32_t>(charCode);
     if (charCode >= 32) kept += QString::fromUcs4(&typed, 1);
   }
+  if (!TakesInput()) return true;
   QInputMethodEvent filtered(input.preeditString(), input.attributes());
   filtered.setCommitString(kept, input.replacementStart(), input.replacementLength());
   return QLineEdit::event(&filtered);

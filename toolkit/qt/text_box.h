@@ -48,6 +48,8 @@ class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient
 
  private:
   bool KeyPressed(QKeyEvent& key);
+  // Enabled and shown: a handler may have ended either mid-keystroke.
+  bool TakesInput() const;
   bool ClaimsFromShortcuts(const QKeyEvent& key) const;
   // A release of the key KeyDown last swallowed.
   bool ReleaseOfSwallowed(const QKeyEvent& key);

@@ -25,7 +25,10 @@ QtToolkit::QtToolkit(int& argc, char** argv) {
 
 QtToolkit::QtToolkit(Guest) {}
 
-QtToolkit::~QtToolkit() = default;
+QtToolkit::~QtToolkit() {
+  // Windows destroyed from a handler wait for the event loop; free them.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void QtToolkit::Configure() {
   // The program ends when its last window unloads, not when Qt thinks so.
@@ -64,7 +67,7 @@ void QtToolkit::MsgBoxExclamation(std::string_view text) {
 }
 
 std::unique_ptr<tk::Window> QtToolkit::NewWindow(const WindowSettings& settings) {
-  return std::make_unique<QtWindow>(*this, settings);
+  return std::make_unique<OwnedWindow>(new QtWindow(*this, settings));
 }
 
 int QtToolkit::Run() {

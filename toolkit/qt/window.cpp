@@ -46,6 +46,18 @@ QtWindow::~QtWindow() {
   MarkUnloaded();
 }
 
+void QtWindow::Retire(QtWindow* window) {
+  if (!InsideNotification()) {
+    delete window;
+    return;
+  }
+  window->focus_.Stop();
+  window->MarkUnloaded();
+  // Hiding ends a press on its scroll bars (capture, auto-repeat).
+  window->hide();
+  window->deleteLater();
+}
+
 template <class Widget>
 Widget& QtWindow::Add(Widget* widget, int tabIndex) {
   controls_.push_back({tabIndex, widget});
