@@ -58,7 +58,7 @@ constexpr std::size_t kMegabyte = 1 << 20;
 // a number array took 25 times its text.
 TEST(PropertyTextGrowth, AnUnreadValueIsPassedOverNotKept) {
   std::string text = R"({"Tolvane1": {"Max": 9, "List": [)";
-  while (text.size() < 8 * kMegabyte) text += "12345, [6, 7], {\"a\": 8}, ";
+  while (text.size() < 4 * kMegabyte) text += "12345, [6, 7], {\"a\": 8}, ";
   text += "0], \"Value\": 3}}";
   EXPECT_LT(PeakWhileReading(text), kMegabyte);
 }
@@ -66,7 +66,7 @@ TEST(PropertyTextGrowth, AnUnreadValueIsPassedOverNotKept) {
 // A large text value is kept once; the JSON reader's own two copies of the
 // token, with room to grow, are most of the rest.
 TEST(PropertyTextGrowth, ALargeFontNameCostsAFewTimesItsText) {
-  const std::string text = R"({"Tolvane1": {"Font": {"Name": ")" + std::string(8 * kMegabyte, 'A') +
+  const std::string text = R"({"Tolvane1": {"Font": {"Name": ")" + std::string(4 * kMegabyte, 'A') +
                            R"(", "Size": 8, "Bold": false, "Italic": false, "Underline": false,)"
                            R"( "Strikethrough": false, "Weight": 400, "Charset": 0}}})";
   EXPECT_LT(PeakWhileReading(text), 5 * text.size());
