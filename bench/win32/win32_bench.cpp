@@ -1,13 +1,9 @@
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "bench/demo_set.h"
+#include "bench/win32/timed_loop.h"
 #include "spinner/tolvane.h"
 #include "toolkit/property_bag.h"
 #include "toolkit/win32/scroll_bar.h"
@@ -28,9 +24,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr int kRepetitions = 9;
-constexpr int kWarmUpSteps = 8;
+using tolvane::bench::ActivateWindow;
+using tolvane::bench::Forward;
+using tolvane::bench::KeyStep;
+using tolvane::bench::Loop;
+using tolvane::bench::PlainWindow;
+using tolvane::bench::PumpAll;
+
 // Form1's client area and the spinner's place on it, in twips.
 constexpr float kWindowWidthTwips = 3480;
 constexpr float kWindowHeightTwips = 2115;
@@ -39,61 +39,7 @@ constexpr int kEditId = 1;
 constexpr int kUpDownId = 2;
 constexpr int kScrollId = 3;
 
-bool Forward(std::uint64_t i) { return (i & 1) == 0; }
-
-void SendKey(WORD vk) {
-  INPUT keys[2] = {};
-  for (INPUT& k : keys) {
-    k.type = INPUT_KEYBOARD;
-    k.ki.wVk = vk;
-    k.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-    k.ki.dwFlags = KEYEVENTF_EXTENDEDKEY;
-  }
-  keys[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-  SendInput(2, keys, sizeof(INPUT));
-}
-
-// Delivers messages until the key-up of vk has been delivered.
-void PumpUntilKeyUp(WORD vk, const std::function<void(MSG&)>& deliver) {
-  for (;;) {
-    MSG msg;
-    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      MsgWaitForMultipleObjectsEx(0, nullptr, 1000, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-      continue;
-    }
-    const bool last = msg.message == WM_KEYUP && msg.wParam == vk;
-    deliver(msg);
-    if (last) return;
-  }
-}
-
-void Dispatch(MSG& msg) {
-  TranslateMessage(&msg);
-  DispatchMessageW(&msg);
-}
-
-void PumpAll() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) Dispatch(msg);
-}
-
-void ActivateWindow(HWND window, HWND focus) {
-  ShowWindow(window, SW_SHOW);
-  SetForegroundWindow(window);
-  SetActiveWindow(window);
-  SetFocus(focus);
-  PumpAll();
-}
-
 int Pixels(float twips) { return static_cast<int>(twips / 15.0f + 0.5f); }
-
-class Loop {
- public:
-  virtual ~Loop() = default;
-  // Brings its window to the front with focus where its keys go.
-  virtual void Activate() = 0;
-  virtual void Step(std::uint64_t i) = 0;
-};
 
 // Form1's size with our spinner loaded from the demonstration set.
 class OurSpinner final : public Loop {
@@ -120,9 +66,7 @@ class OurSpinner final : public Loop {
     kit_.PumpMessages();
   }
   void Step(std::uint64_t i) override {
-    const WORD vk = Forward(i) ? VK_DOWN : VK_UP;
-    SendKey(vk);
-    PumpUntilKeyUp(vk, [this](MSG& msg) { kit_.Deliver(msg); });
+    KeyStep(Forward(i) ? VK_DOWN : VK_UP, [this](MSG& msg) { kit_.Deliver(msg); });
   }
 
  private:
@@ -133,24 +77,11 @@ class OurSpinner final : public Loop {
   HWND edit_ = nullptr;
 };
 
-LRESULT CALLBACK PlainWindowProc(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
-  return DefWindowProcW(hwnd, message, w, l);
-}
-
-HWND PlainWindow() {
-  static const ATOM cls = [] {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = PlainWindowProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = L"TolvaneBenchPeer";
-    return RegisterClassW(&wc);
-  }();
+// A plain window of Form1's client size.
+HWND PeerWindow() {
   RECT r{0, 0, Pixels(kWindowWidthTwips), Pixels(kWindowHeightTwips)};
   AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
-  return CreateWindowExW(0, reinterpret_cast<LPCWSTR>(static_cast<std::uintptr_t>(cls)), L"Peer",
-                         WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, r.right - r.left,
-                         r.bottom - r.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  return PlainWindow(L"Peer", r.right - r.left, r.bottom - r.top);
 }
 
 HWND Child(HWND parent, const wchar_t* cls, DWORD style, int id, int x, int width) {
@@ -163,7 +94,7 @@ HWND Child(HWND parent, const wchar_t* cls, DWORD style, int id, int x, int widt
 // An EDIT with an up-down control as its buddy, range 0..32767.
 class UpDownPeer final : public Loop {
  public:
-  UpDownPeer() : window_(PlainWindow()) {
+  UpDownPeer() : window_(PeerWindow()) {
     const int width = Pixels(kSpinnerTwips.width);
     edit_ = Child(window_, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, kEditId, 0, width - 16);
     upDown_ = Child(window_, UPDOWN_CLASSW, UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
@@ -175,11 +106,7 @@ class UpDownPeer final : public Loop {
   }
   void Activate() override { ActivateWindow(window_, edit_); }
   ~UpDownPeer() override { DestroyWindow(window_); }
-  void Step(std::uint64_t i) override {
-    const WORD vk = Forward(i) ? VK_UP : VK_DOWN;
-    SendKey(vk);
-    PumpUntilKeyUp(vk, Dispatch);
-  }
+  void Step(std::uint64_t i) override { KeyStep(Forward(i) ? VK_UP : VK_DOWN); }
 
  private:
   HWND window_;
@@ -190,7 +117,7 @@ class UpDownPeer final : public Loop {
 // The least a spinner of these two controls does for one step.
 class Floor final : public Loop {
  public:
-  Floor() : window_(PlainWindow()) {
+  Floor() : window_(PeerWindow()) {
     const int width = Pixels(kSpinnerTwips.width);
     edit_ = Child(window_, L"EDIT", ES_AUTOHSCROLL, kEditId, 0, width - 16);
     bar_ = Child(window_, L"SCROLLBAR", SBS_VERT, kScrollId, width - 16, 16);
@@ -215,77 +142,24 @@ class Floor final : public Loop {
   HWND bar_ = nullptr;
 };
 
-struct Case {
-  const char* subject;
-  const char* label;
-  std::function<std::unique_ptr<Loop>()> make;
-};
-
-// The time per step of one repetition: whole steps for at least the given
-// time, after a few to warm up.
-double NanosecondsPerStep(Loop& loop, std::uint64_t& i, double seconds) {
-  loop.Activate();
-  for (int w = 0; w < kWarmUpSteps; ++w) loop.Step(i++);
-  const auto start = Clock::now();
-  std::uint64_t steps = 0;
-  std::chrono::duration<double> spent{};
-  do {
-    loop.Step(i++);
-    ++steps;
-    spent = Clock::now() - start;
-  } while (spent.count() < seconds || (steps & 1) != 0);
-  return std::chrono::duration<double, std::nano>(spent).count() / static_cast<double>(steps);
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: tolvane_bench_win32 OUT.json [SECONDS_PER_REPETITION]\n");
-    return 2;
-  }
-  const double seconds = argc > 2 ? std::atof(argv[2]) : 0.2;
+  const double seconds = tolvane::bench::SecondsPerRepetition(argc, argv, "tolvane_bench_win32");
+  if (seconds < 0) return 2;
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   tk::win32::Toolkit kit;
 
-  const std::vector<Case> cases = {
-      {"ours", "SendInput Down then Up into txtValue",
-       [&] { return std::make_unique<OurSpinner>(kit); }},
-      {"peer", "EDIT + msctls_updown32 0..32767, SendInput Up then Down",
-       [] { return std::make_unique<UpDownPeer>(); }},
-      {"floor", "SetScrollInfo + SetWindowTextW, messages pumped",
-       [] { return std::make_unique<Floor>(); }},
-  };
-  std::vector<std::unique_ptr<Loop>> loops;
-  for (const Case& c : cases) loops.push_back(c.make());
-  std::vector<std::vector<double>> perStep(cases.size());
-  std::vector<std::uint64_t> steps(cases.size(), 0);
-  for (int r = 0; r < kRepetitions; ++r) {
-    for (std::size_t c = 0; c < cases.size(); ++c) {
-      perStep[c].push_back(NanosecondsPerStep(*loops[c], steps[c], seconds));
-    }
-  }
-  loops.clear();
-
-  std::FILE* out = std::fopen(argv[1], "w");
-  if (!out) return 1;
-  std::fprintf(out, "{\n  \"benchmarks\": [\n");
-  for (std::size_t c = 0; c < cases.size(); ++c) {
-    std::fprintf(
-        out,
-        "    {\"name\": \"win32/Down key step/%s\", \"label\": \"%s\", \"real_time\": %.0f, "
-        "\"time_unit\": \"ns\", \"repetitions\": %d}%s\n",
-        cases[c].subject, cases[c].label, Median(perStep[c]), kRepetitions,
-        c + 1 < cases.size() ? "," : "");
-  }
-  std::fprintf(out,
-               "  ],\n  \"goals\": [{\"case\": \"win32/Down key step\", \"against\": \"peer\", "
-               "\"at_most\": 1.0}]\n}\n");
-  return std::fclose(out) == 0 ? 0 : 1;
+  return tolvane::bench::Run(
+      argv[1], seconds,
+      {
+          {"win32/Down key step/ours", "SendInput Down then Up into txtValue",
+           [&] { return std::make_unique<OurSpinner>(kit); }},
+          {"win32/Down key step/peer", "EDIT + msctls_updown32 0..32767, SendInput Up then Down",
+           [] { return std::make_unique<UpDownPeer>(); }},
+          {"win32/Down key step/floor", "SetScrollInfo + SetWindowTextW, messages pumped",
+           [] { return std::make_unique<Floor>(); }},
+      },
+      R"([{"case": "win32/Down key step", "against": "peer", "at_most": 1.0}])");
 }
