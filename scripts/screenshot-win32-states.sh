@@ -16,18 +16,10 @@ if [[ -z ${TOLVANE_ON_XVFB:-} ]]; then
   exit $?
 fi
 
-for tool in import xwininfo xdotool winepath; do
-  command -v "$tool" >/dev/null || {
-    echo "$tool is missing: run scripts/install-deps.sh" >&2
-    exit 1
-  }
-done
+require_tools import xwininfo xdotool winepath
 wine_prefix_ready
 program=$build/demo/win32/tolvane-states.exe
-[[ -f $program ]] || {
-  echo "$program is not built" >&2
-  exit 1
-}
+require_built "$program"
 
 arrow_file=$(mktemp)
 trap 'rm -f "$arrow_file"' EXIT
@@ -36,7 +28,7 @@ program_pid=$!
 
 geometry=""
 for _ in $(seq 1 200); do
-  geometry=$(xwininfo -root -tree | awk '/"Spinner states"/ { print $(NF-1); exit }')
+  geometry=$(window_geometry "Spinner states")
   [[ -n $geometry && -s $arrow_file ]] && break
   sleep 0.1
 done
@@ -58,14 +50,5 @@ xdotool mouseup 1 mousemove 0 0
 echo "wrote $out"
 
 xdotool search --name '^Spinner states$' windowfocus --sync key Escape 2>/dev/null || true
-for _ in $(seq 1 50); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$program_pid" 2>/dev/null; then
-  echo "the states window did not close on Escape" >&2
-  kill "$program_pid"
-  exit 1
-fi
-wait "$program_pid"
+wait_closed "$program_pid" "the states window did not close on Escape"
 wineserver --wait

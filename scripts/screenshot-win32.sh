@@ -18,28 +18,15 @@ if [[ -z ${TOLVANE_ON_XVFB:-} ]]; then
   exit $?
 fi
 
-for tool in import identify xwininfo xdotool; do
-  command -v "$tool" >/dev/null || {
-    echo "$tool is missing: run scripts/install-deps.sh" >&2
-    exit 1
-  }
-done
+require_tools import identify xwininfo xdotool
 wine_prefix_ready
 wine_set_dpi "${TOLVANE_WINE_DPI:-96}"
 trap 'wine_set_dpi 96' EXIT
 demo=$build/demo/win32/tolvane-demo.exe
-[[ -f $demo ]] || {
-  echo "$demo is not built" >&2
-  exit 1
-}
+require_built "$demo"
 
 wine "$demo" &
 demo_pid=$!
-
-# A window's place as xwininfo reports it: WxH+X+Y.
-window_geometry() {
-  xwininfo -root -tree | awk -v name="\"$1\"" 'index($0, name) { print $(NF-1); exit }'
-}
 
 # The window is mapped, then placed and painted: shoot until the picture,
 # taken where the window is now, has its colours.
@@ -81,14 +68,5 @@ for title in "Spinner and up-down" Form1; do
   xdotool search --name "^$title\$" windowfocus --sync key Escape 2>/dev/null || true
   sleep 0.3
 done
-for _ in $(seq 1 50); do
-  kill -0 "$demo_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$demo_pid" 2>/dev/null; then
-  echo "the demo did not close on Escape" >&2
-  kill "$demo_pid"
-  exit 1
-fi
-wait "$demo_pid"
+wait_closed "$demo_pid" "the demo did not close on Escape"
 wineserver --wait

@@ -9,12 +9,48 @@ export WINEARCH=win64
 # No Mono or Gecko installer: their dialogs would wait forever on Xvfb.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
-for tool in wine wineserver wineboot xvfb-run xauth; do
-  command -v "$tool" >/dev/null || {
-    echo "$tool is missing: run scripts/install-deps.sh" >&2
+# Stops when one of the named tools is not installed.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || {
+      echo "$tool is missing: run scripts/install-deps.sh" >&2
+      exit 1
+    }
+  done
+}
+require_tools wine wineserver wineboot xvfb-run xauth
+
+# Stops when the program is not built.
+require_built() {
+  [[ -f $1 ]] || {
+    echo "$1 is not built" >&2
     exit 1
   }
-done
+}
+
+# A window's place on the X screen as xwininfo reports it, WxH+X+Y; empty
+# while no window has that title.
+window_geometry() {
+  xwininfo -root -tree | awk -v name="\"$1\"" 'index($0, name) { print $(NF-1); exit }'
+}
+
+# Gives a program that was told to close five seconds to end; if it is
+# still running, kills it and stops with the message. Its status is the
+# script's.
+wait_closed() {
+  local pid=$1 message=$2
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "$message" >&2
+    kill "$pid"
+    exit 1
+  fi
+  wait "$pid"
+}
 
 # Creates the prefix on first use. The marker is written last, so a first
 # run that was cut short starts again from a clean prefix.
