@@ -3,16 +3,9 @@
 #   it: in the designer/ folder of a QT_PLUGIN_PATH entry;
 # - builds and runs a program made as the README says: its CMake snippet,
 #   its uic snippet and the same .ui, against find_package(Tolvane).
-function(run step)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${step} failed (${status}):\n${out}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ScratchInstall.cmake)
 
-file(REMOVE_RECURSE ${WORK_DIR})
-set(prefix ${WORK_DIR}/prefix)
-run("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+scratch_install()
 
 set(plugins ${prefix}/${PLUGIN_ROOT})
 file(GLOB installed ${plugins}/designer/*tolvane*)

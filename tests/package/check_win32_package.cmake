@@ -1,15 +1,8 @@
 # cmake -P script: install the Windows build, cross-build the consumer
 # against it with the same toolchain, run both of its programs under Wine.
-function(run step)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${step} failed (${status}):\n${out}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ScratchInstall.cmake)
 
-set(prefix ${WORK_DIR}/prefix)
-file(REMOVE_RECURSE ${WORK_DIR})
-run("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+scratch_install()
 # The toolchain searches packages only under the mingw root: name ours.
 run("configure consumer" ${CMAKE_COMMAND} -S ${CONSUMER_DIR} -B ${WORK_DIR}/build
     -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DTolvane_DIR=${prefix}/lib/cmake/Tolvane
