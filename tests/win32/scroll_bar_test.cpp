@@ -137,6 +137,22 @@ std::pair<bool, bool> ArrowsUnavailable(HWND bar) {
           (info.rgstate[5] & STATE_SYSTEM_UNAVAILABLE) != 0};
 }
 
+TEST_F(ScrollBarTest, ANewValueRepaintsTheBarOnlyWhenItsThumbMoves) {
+  bar->Move(66, 0, 17, 200);  // tall enough for a thumb
+  bar->SetValue(100);
+  driver.Settle();
+  const HWND native = Native(bar->Handle());
+  ASSERT_FALSE(GetUpdateRect(native, nullptr, FALSE));
+
+  bar->SetValue(101);
+  EXPECT_FALSE(GetUpdateRect(native, nullptr, FALSE)) << "less than a pixel over 0..32767";
+  bar->SetValue(20000);
+  EXPECT_TRUE(GetUpdateRect(native, nullptr, FALSE)) << "the thumb moved";
+  driver.Settle();
+  bar->SetValue(100);
+  EXPECT_TRUE(GetUpdateRect(native, nullptr, FALSE)) << "and back, from where it was painted";
+}
+
 TEST_F(ScrollBarTest, AnArrowThatCannotMoveTheValueIsDrawnUnavailableAndStillClicks) {
   struct Row {
     int min, max, value;

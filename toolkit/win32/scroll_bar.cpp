@@ -23,6 +23,7 @@ LRESULT ScrollBar::Route(const Message& m) {
   static constexpr auto routes = std::to_array<tk::win32::Route<ScrollBar>>({
       {WM_SETFOCUS, &ScrollBar::OnSetFocus},
       {WM_KILLFOCUS, &ScrollBar::OnKillFocus},
+      {WM_PAINT, &ScrollBar::OnPaint},
   });
   return Dispatch(*this, routes, m);
 }
@@ -42,6 +43,28 @@ LRESULT ScrollBar::OnKillFocus(const Message& m) {
   const auto next = reinterpret_cast<HWND>(m.wParam);
   if (hasLogicalFocus_ && FocusLeftForGood(m.hwnd, next)) LoseFocus(next);
   return result;
+}
+
+LRESULT ScrollBar::OnPaint(const Message& m) {
+  painted_ = LookNow();
+  return m.Default();
+}
+
+bool ScrollBar::Look::operator==(const Look& other) const {
+  return EqualRect(&bar, &other.bar) && thumbTop == other.thumbTop &&
+         thumbBottom == other.thumbBottom && states == other.states;
+}
+
+ScrollBar::Look ScrollBar::LookNow() const {
+  SCROLLBARINFO info{};
+  info.cbSize = sizeof info;
+  Look look;
+  if (!GetScrollBarInfo(hwnd_.get(), OBJID_CLIENT, &info)) return look;
+  look.bar = info.rcScrollBar;
+  look.thumbTop = info.xyThumbTop;
+  look.thumbBottom = info.xyThumbBottom;
+  std::copy(std::begin(info.rgstate), std::end(info.rgstate), look.states.begin());
+  return look;
 }
 
 void ScrollBar::LoseFocus(HWND next) {
@@ -72,6 +95,9 @@ void ScrollBar::ShowPosition() const {
   // A new range makes the control's arrows available again.
   shownArrows_ = ESB_ENABLE_BOTH;
   ShowArrows();
+  // Over a wide range most steps move the thumb by less than a pixel: a
+  // control that would look as it was last painted is not painted again.
+  if (painted_ && *painted_ == LookNow()) return;
   InvalidateRect(hwnd_.get(), nullptr, FALSE);
 }
 

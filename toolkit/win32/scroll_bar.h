@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 
 #include "toolkit/scroll_bar.h"
 #include "toolkit/win32/handles.h"
@@ -58,6 +60,7 @@ class ScrollBar final : public tk::ScrollBar {
  private:
   LRESULT OnSetFocus(const Message& m);
   LRESULT OnKillFocus(const Message& m);
+  LRESULT OnPaint(const Message& m);
   void LoseFocus(HWND next);
   void BoundsChanged();
   void ChangeTo(int value);
@@ -79,6 +82,17 @@ class ScrollBar final : public tk::ScrollBar {
   bool silenced_ = false;
   // The ESB_ flags last given to the control.
   mutable UINT shownArrows_ = ESB_ENABLE_BOTH;
+  // What a new position can change of the drawn control: its size, the thumb
+  // and the state of each part (arrows available or not).
+  struct Look {
+    RECT bar{};
+    int thumbTop = 0;
+    int thumbBottom = 0;
+    std::array<DWORD, CCHILDREN_SCROLLBAR + 1> states{};
+    bool operator==(const Look& other) const;
+  };
+  Look LookNow() const;
+  std::optional<Look> painted_;  // as last painted
 };
 
 }  // namespace tk::win32
