@@ -3,16 +3,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "demo/qt/display.h"
 #include "demo/qt_dialog/comparison_dialog.h"
-
-namespace {
-
-bool Unset(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr || std::string_view(value).empty();
-}
-
-}  // namespace
 
 // An ordinary Qt program: its own QApplication, the spinner widget in a
 // dialog beside a QSpinBox. With --screenshot FILE it renders the dialog off
@@ -23,12 +15,13 @@ int main(int argc, char** argv) {
     std::cerr << "usage: tolvane-dialog-demo [--screenshot OUTPUT.png]\n";
     return EXIT_FAILURE;
   }
-  if (screenshot && Unset("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Without a display Qt would abort with a page about platform plugins.
-  if (!screenshot && Unset("DISPLAY") && Unset("WAYLAND_DISPLAY") &&
-      std::getenv("QT_QPA_PLATFORM") == nullptr) {
-    std::cerr << "tolvane-dialog-demo: no display (DISPLAY and WAYLAND_DISPLAY are empty); "
-                 "run `make screenshot` to render it to build/spinner-dialog.png instead.\n";
+  if (screenshot && tolvane::demo::Unset("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  if (!screenshot &&
+      tolvane::demo::ReportNoDisplay(
+          "tolvane-dialog-demo",
+          "run `make screenshot` to render it to build/spinner-dialog.png instead.")) {
     return EXIT_FAILURE;
   }
   QApplication app(argc, argv);

@@ -6,8 +6,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -116,21 +114,7 @@ void QtInputDriver::HoldArrow(tk::ScrollBar& bar, bool topArrow, int repeats) {
 }
 
 void QtInputDriver::ClickTrough(tk::ScrollBar& bar, bool aboveThumb) {
-  QScrollBar& native = tk::qt::NativeWidget(bar);
-  QStyleOptionSlider option;
-  option.initFrom(&native);
-  option.orientation = Qt::Vertical;
-  option.minimum = native.minimum();
-  option.maximum = native.maximum();
-  option.sliderPosition = native.sliderPosition();
-  option.sliderValue = native.value();
-  option.singleStep = native.singleStep();
-  option.pageStep = native.pageStep();
-  option.subControls = QStyle::SC_All;
-  const QRect page = native.style()->subControlRect(
-      QStyle::CC_ScrollBar, &option,
-      aboveThumb ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarAddPage, &native);
-  PressAndHold(bar, page.center(), 0, toolkit_);
+  PressAndHold(bar, tk::qt::PageCentre(tk::qt::NativeWidget(bar), aboveThumb), 0, toolkit_);
 }
 
 void QtInputDriver::ShowMessageBox(std::string_view text) {

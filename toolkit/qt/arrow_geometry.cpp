@@ -6,7 +6,9 @@
 
 namespace tk::qt {
 
-QPoint ArrowCentre(const QScrollBar& bar, bool topArrow) {
+namespace {
+
+QPoint PartCentre(const QScrollBar& bar, QStyle::SubControl part) {
   // What QScrollBar::initStyleOption fills in (it is protected).
   QStyleOptionSlider option;
   option.initFrom(&bar);
@@ -20,9 +22,17 @@ QPoint ArrowCentre(const QScrollBar& bar, bool topArrow) {
   option.singleStep = bar.singleStep();
   option.pageStep = bar.pageStep();
   option.upsideDown = bar.invertedAppearance();
-  const QStyle::SubControl arrow =
-      topArrow ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine;
-  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, &bar).center();
+  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar).center();
+}
+
+}  // namespace
+
+QPoint ArrowCentre(const QScrollBar& bar, bool topArrow) {
+  return PartCentre(bar, topArrow ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
+}
+
+QPoint PageCentre(const QScrollBar& bar, bool aboveThumb) {
+  return PartCentre(bar, aboveThumb ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarAddPage);
 }
 
 }  // namespace tk::qt

@@ -10,4 +10,8 @@ namespace tk::qt {
 // coordinates: where a person presses it.
 QPoint ArrowCentre(const QScrollBar& bar, bool topArrow);
 
+// The centre of the trough above or below the thumb, in the bar's own
+// coordinates: where a press pages.
+QPoint PageCentre(const QScrollBar& bar, bool aboveThumb);
+
 }  // namespace tk::qt
