@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/qt_widget/dialog_stage.h"
+#include "tests/scenario/scenario_gtest.h"
 
 namespace tolvane::testing {
 namespace {
@@ -115,13 +116,8 @@ TEST_P(WidgetFocusNotices, ArriveAsInAToolkitWindow) {
   EXPECT_EQ(log, GetParam().log);
 }
 
-std::string RowName(const ::testing::TestParamInfo<NoticeRow>& row) {
-  std::string name;
-  for (char c : row.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Widget, WidgetFocusNotices, ::testing::ValuesIn(NoticeRows()), RowName);
+INSTANTIATE_TEST_SUITE_P(Widget, WidgetFocusNotices, ::testing::ValuesIn(NoticeRows()),
+                         RowName<NoticeRow>);
 
 TEST(WidgetFocusNoticesTwo, OneSpinnerIsLeftBeforeTheNextIsEnteredWhicheverWasMadeFirst) {
   DialogStage stage;

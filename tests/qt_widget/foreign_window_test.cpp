@@ -6,13 +6,13 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <cctype>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 
 #include "tests/qt_widget/dialog_stage.h"
+#include "tests/scenario/scenario_gtest.h"
 #include "toolkit/qt/native.h"
 
 namespace tolvane::testing {
@@ -147,13 +147,8 @@ TEST_P(ForeignWindow, EndsAsExpected) {
   }
 }
 
-std::string RowName(const ::testing::TestParamInfo<ForeignRow>& row) {
-  std::string name;
-  for (char c : row.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Widget, ForeignWindow, ::testing::ValuesIn(ForeignRows()), RowName);
+INSTANTIATE_TEST_SUITE_P(Widget, ForeignWindow, ::testing::ValuesIn(ForeignRows()),
+                         RowName<ForeignRow>);
 
 TEST(ForeignWindowFocus, DestroyingTheFocusedWidgetNotifiesNothingAndTheDialogGoesOn) {
   DialogStage stage;
