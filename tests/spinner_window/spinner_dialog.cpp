@@ -3,45 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 
+#include "tests/win32/send_input.h"
 #include "tolvane/spinner_window.h"
 
 namespace tolvane::testing {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-constexpr auto kInputDeadline = std::chrono::seconds(10);
-
-bool IsExtendedKey(WORD vk) {
-  switch (vk) {
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-    case VK_HOME:
-    case VK_END:
-    case VK_DELETE:
-      return true;
-    default:
-      return false;
-  }
-}
-
-INPUT Key(WORD vk, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = vk;
-  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-  input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (IsExtendedKey(vk) ? KEYEVENTF_EXTENDEDKEY : 0);
-  return input;
-}
-
-void SendInputs(std::vector<INPUT> inputs) {
-  const UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  ASSERT_EQ(sent, inputs.size()) << "SendInput refused the input";
-}
 
 HWND ChildOfClass(HWND parent, const wchar_t* name) {
   for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -117,50 +85,31 @@ std::wstring SpinnerDialog::SpinnerText() const {
 
 int SpinnerDialog::Value() const { return static_cast<int>(Send(TSM_GETPOS32)); }
 
+void SpinnerDialog::Deliver(MSG& msg) {
+  if (IsWindow(dialog_) && IsDialogMessageW(dialog_, &msg)) return;
+  TranslateMessage(&msg);
+  DispatchMessageW(&msg);
+}
+
 void SpinnerDialog::Settle() {
   MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (IsWindow(dialog_) && IsDialogMessageW(dialog_, &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) Deliver(msg);
 }
 
 void SpinnerDialog::DeliverUntil(const std::function<bool(const MSG&)>& last) {
-  const auto deadline = Clock::now() + kInputDeadline;
   // A key that closes the dialog leaves the rest of the input nowhere to go.
-  for (bool seen = false; !seen && IsWindow(dialog_);) {
-    MSG msg;
-    if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      seen = last(msg);
-      if (IsWindow(dialog_) && IsDialogMessageW(dialog_, &msg)) continue;
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-      continue;
-    }
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    ASSERT_GT(left.count(), 0) << "the input never arrived";
-    MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(left.count()), QS_ALLINPUT,
-                                MWMO_INPUTAVAILABLE);
-  }
+  tolvane::testing::DeliverUntil(
+      last, [this](MSG& msg) { Deliver(msg); }, [this] { return IsWindow(dialog_) != FALSE; });
   Settle();
 }
 
 void SpinnerDialog::PressKey(WORD vk, bool shift, bool alt) {
-  std::vector<INPUT> inputs;
-  if (shift) inputs.push_back(Key(VK_SHIFT, false));
-  if (alt) inputs.push_back(Key(VK_MENU, false));
-  inputs.push_back(Key(vk, false));
-  inputs.push_back(Key(vk, true));
-  if (alt) inputs.push_back(Key(VK_MENU, true));
-  if (shift) inputs.push_back(Key(VK_SHIFT, true));
-  SendInputs(inputs);
-  const WPARAM lastKey = shift ? VK_SHIFT : alt ? VK_MENU : vk;
-  // Alt changes which of the two a release is; either ends the key.
-  DeliverUntil([lastKey](const MSG& m) {
-    return (m.message == WM_KEYUP || m.message == WM_SYSKEYUP) && m.wParam == lastKey;
-  });
+  std::vector<WORD> modifiers;
+  if (shift) modifiers.push_back(VK_SHIFT);
+  if (alt) modifiers.push_back(VK_MENU);
+  SendInputs(KeyPress(vk, modifiers));
+  const WPARAM lastKey = modifiers.empty() ? vk : modifiers.front();
+  DeliverUntil([lastKey](const MSG& m) { return IsKeyUp(m, lastKey); });
 }
 
 void SpinnerDialog::Type(const std::string& chars) {
@@ -177,29 +126,17 @@ void SpinnerDialog::Type(const std::string& chars) {
 
 void SpinnerDialog::ClickAt(POINT screen) {
   ASSERT_TRUE(SetCursorPos(screen.x, screen.y));
-  INPUT down{};
-  down.type = INPUT_MOUSE;
-  down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  INPUT up = down;
-  up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInputs({down, up});
+  SendInputs(LeftClick());
 }
 
 void SpinnerDialog::ClickArrow(bool top) {
-  RECT r{};
-  ASSERT_TRUE(GetWindowRect(Bar(), &r));
-  const int arrow = std::min<int>(GetSystemMetrics(SM_CYVSCROLL), (r.bottom - r.top) / 2);
-  ClickAt({(r.left + r.right) / 2, top ? r.top + arrow / 2 : r.bottom - 1 - arrow / 2});
+  ClickAt(ArrowPoint(Bar(), top));
   // The scroll bar's tracking loop takes the release itself.
-  // A quick second click arrives as a double click, a press too.
-  DeliverUntil(
-      [](const MSG& m) { return m.message == WM_LBUTTONDOWN || m.message == WM_LBUTTONDBLCLK; });
+  DeliverUntil(&IsPress);
 }
 
 void SpinnerDialog::Click(HWND control) {
-  RECT r{};
-  ASSERT_TRUE(GetWindowRect(control, &r));
-  ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  ClickAt(CentreOf(control));
   DeliverUntil([](const MSG& m) { return m.message == WM_LBUTTONUP; });
 }
 

@@ -56,6 +56,8 @@ class SpinnerDialog {
 
  private:
   static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // The dialog's keys go through its dialog manager first.
+  void Deliver(MSG& msg);
   void DeliverUntil(const std::function<bool(const MSG&)>& last);
   void ClickAt(POINT screen);
 

@@ -37,8 +37,6 @@ class Win32InputDriver final : public InputDriver {
   void ClickAt(POINT screen, const std::function<bool(const MSG&)>& last, bool release = true);
 
  private:
-  static POINT ArrowPoint(const tk::ScrollBar& bar, bool topArrow);
-  static bool IsPress(const MSG& m);
   // Delivers messages until `last` says one was the end of the input just
   // sent (or the window it went to has closed), then whatever else is
   // queued. Fails the test if it never comes.
