@@ -10,24 +10,11 @@
 #include <vector>
 
 #include "tests/spinner_window/spinner_dialog.h"
+#include "tests/win32_accessible/msaa_client.h"
 #include "tolvane/spinner_window.h"
 
 namespace tolvane::testing {
 namespace {
-
-VARIANT Self() {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = CHILDID_SELF;
-  return v;
-}
-
-std::wstring Take(BSTR text) {
-  std::wstring taken = text ? std::wstring(text, SysStringLen(text)) : L"";
-  SysFreeString(text);
-  return taken;
-}
 
 // The value changes a WinEvent hook in this process sees for one window.
 std::vector<HWND>& ValueChanges() {
@@ -50,11 +37,7 @@ class SpinnerAccessibleTest : public ::testing::Test {
 
   Microsoft::WRL::ComPtr<IAccessible> Client() const {
     Microsoft::WRL::ComPtr<IAccessible> object;
-    // __uuidof: mingw-w64's oleacc import library has IID_IAccessible as code.
-    EXPECT_EQ(AccessibleObjectFromWindow(dialog.Spinner(), static_cast<DWORD>(OBJID_CLIENT),
-                                         __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(object.GetAddressOf())),
-              S_OK);
+    EXPECT_EQ(ClientObject(dialog.Spinner(), object), S_OK);
     return object;
   }
   std::wstring AccessibleValue() const {
@@ -98,10 +81,7 @@ TEST_F(SpinnerAccessibleTest, TheScrollBarInsideReadsTheSpinnersValueNotItsDista
   dialog.Send(TSM_SETRANGE32, static_cast<WPARAM>(-20), 20);
   dialog.Send(TSM_SETPOS32, 0, -15);
   Microsoft::WRL::ComPtr<IAccessible> bar;
-  ASSERT_EQ(AccessibleObjectFromWindow(dialog.Bar(), static_cast<DWORD>(OBJID_CLIENT),
-                                       __uuidof(IAccessible),
-                                       reinterpret_cast<void**>(bar.GetAddressOf())),
-            S_OK);
+  ASSERT_EQ(ClientObject(dialog.Bar(), bar), S_OK);
   VARIANT role;
   ASSERT_EQ(bar->get_accRole(Self(), &role), S_OK);
   EXPECT_EQ(role.lVal, ROLE_SYSTEM_SCROLLBAR);
@@ -169,9 +149,7 @@ struct ReaderThread {
     auto& reader = *static_cast<ReaderThread*>(self);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     Microsoft::WRL::ComPtr<IAccessible> object;
-    reader.found = AccessibleObjectFromWindow(reader.spinner, static_cast<DWORD>(OBJID_CLIENT),
-                                              __uuidof(IAccessible),
-                                              reinterpret_cast<void**>(object.GetAddressOf()));
+    reader.found = ClientObject(reader.spinner, object);
     if (object) {
       BSTR text = nullptr;
       if (object->get_accValue(Self(), &text) == S_OK) reader.value = Take(text);

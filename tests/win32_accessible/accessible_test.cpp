@@ -11,6 +11,7 @@
 #include "adapters/win32/accessible.h"
 #include "adapters/win32/accessible_msaa.h"
 #include "adapters/win32/accessible_uia.h"
+#include "tests/win32_accessible/msaa_client.h"
 
 namespace tolvane::win32 {
 namespace {
@@ -63,19 +64,9 @@ void RegisterStandIn() {
   (void)atom;
 }
 
-VARIANT Self() {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = CHILDID_SELF;
-  return v;
-}
-
-std::wstring Take(BSTR text) {
-  std::wstring taken = text ? std::wstring(text, SysStringLen(text)) : L"";
-  SysFreeString(text);
-  return taken;
-}
+using testing::ClientObject;
+using testing::Self;
+using testing::Take;
 
 // A top-level window holding the label "&Value:" and the stand-in after it.
 class AccessibleTest : public ::testing::Test {
@@ -100,11 +91,7 @@ class AccessibleTest : public ::testing::Test {
 
   Microsoft::WRL::ComPtr<IAccessible> Client() const {
     Microsoft::WRL::ComPtr<IAccessible> object;
-    // __uuidof: mingw-w64's oleacc import library has IID_IAccessible as code.
-    EXPECT_EQ(AccessibleObjectFromWindow(fake.hwnd, static_cast<DWORD>(OBJID_CLIENT),
-                                         __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(object.GetAddressOf())),
-              S_OK);
+    EXPECT_EQ(ClientObject(fake.hwnd, object), S_OK);
     return object;
   }
 
