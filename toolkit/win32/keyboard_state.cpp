@@ -4,15 +4,16 @@
 
 namespace tk::win32 {
 
-namespace {
-bool IsDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
-}  // namespace
-
 int CurrentShiftState() {
+  // The three keys in one query, the state GetKeyState reads: under Wine each
+  // query is a trip to the server.
+  BYTE keys[256] = {};
+  if (!GetKeyboardState(keys)) return shift::None;
+  const auto down = [&](int virtualKey) { return (keys[virtualKey] & 0x80) != 0; };
   int state = shift::None;
-  if (IsDown(VK_SHIFT)) state |= shift::Shift;
-  if (IsDown(VK_CONTROL)) state |= shift::Ctrl;
-  if (IsDown(VK_MENU)) state |= shift::Alt;
+  if (down(VK_SHIFT)) state |= shift::Shift;
+  if (down(VK_CONTROL)) state |= shift::Ctrl;
+  if (down(VK_MENU)) state |= shift::Alt;
   return state;
 }
 
