@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QLineEdit>
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -53,7 +52,7 @@ class FocusAnnouncer final : public QObject {
 }  // namespace
 
 AccessibleSpinner::AccessibleSpinner(SpinnerWidget& spinner)
-    : QAccessibleWidget(&spinner, QAccessible::SpinBox) {}
+    : AccessibleRange(&spinner, QAccessible::SpinBox) {}
 
 SpinnerWidget& AccessibleSpinner::Spinner() const { return static_cast<SpinnerWidget&>(*widget()); }
 
@@ -67,17 +66,14 @@ QAccessibleTextInterface& AccessibleSpinner::TextBoxText() const {
 }
 
 void* AccessibleSpinner::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
   if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-  return QAccessibleWidget::interface_cast(type);
+  return AccessibleRange::interface_cast(type);
 }
 
 QString AccessibleSpinner::text(QAccessible::Text t) const {
   if (t == QAccessible::Value) return TextBox().text();
   return QAccessibleWidget::text(t);
 }
-
-QVariant AccessibleSpinner::currentValue() const { return Spinner().value(); }
 
 void AccessibleSpinner::setCurrentValue(const QVariant& value) {
   bool isNumber = false;
@@ -91,15 +87,10 @@ void AccessibleSpinner::setCurrentValue(const QVariant& value) {
   Spinner().setProperty("value", static_cast<int>(wanted));
 }
 
-QVariant AccessibleSpinner::maximumValue() const {
-  return std::max(Spinner().minimum(), Spinner().maximum());
+tk::qt::RangeNumbers AccessibleSpinner::Numbers() const {
+  const SpinnerWidget& spinner = Spinner();
+  return {spinner.value(), spinner.minimum(), spinner.maximum(), spinner.singleStep()};
 }
-
-QVariant AccessibleSpinner::minimumValue() const {
-  return std::min(Spinner().minimum(), Spinner().maximum());
-}
-
-QVariant AccessibleSpinner::minimumStepSize() const { return Spinner().singleStep(); }
 
 void AccessibleSpinner::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   TextBoxText().selection(selectionIndex, startOffset, endOffset);

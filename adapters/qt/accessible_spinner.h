@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "toolkit/qt/accessible_range.h"
 
 class QLineEdit;
 
@@ -12,9 +12,7 @@ class SpinnerWidget;
 // is the value held (read without rewriting what the user is typing), with
 // the smaller bound as its minimum and the larger as its maximum, and the
 // text box's own text. Its name comes from a buddy label, as any widget's.
-class AccessibleSpinner final : public QAccessibleWidget,
-                                public QAccessibleValueInterface,
-                                public QAccessibleTextInterface {
+class AccessibleSpinner final : public tk::qt::AccessibleRange, public QAccessibleTextInterface {
  public:
   explicit AccessibleSpinner(SpinnerWidget& spinner);
 
@@ -22,12 +20,8 @@ class AccessibleSpinner final : public QAccessibleWidget,
   // Value: the text shown.
   QString text(QAccessible::Text t) const override;
 
-  QVariant currentValue() const override;
   // As an assignment to value: one outside the bounds changes nothing.
   void setCurrentValue(const QVariant& value) override;
-  QVariant maximumValue() const override;
-  QVariant minimumValue() const override;
-  QVariant minimumStepSize() const override;
 
   // The text interface is the text box's.
   void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
@@ -49,6 +43,9 @@ class AccessibleSpinner final : public QAccessibleWidget,
   int offsetAtPoint(const QPoint& point) const override;
   void scrollToSubstring(int startIndex, int endIndex) override;
   QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+ protected:
+  tk::qt::RangeNumbers Numbers() const override;
 
  private:
   SpinnerWidget& Spinner() const;

@@ -1,7 +1,5 @@
 #include "toolkit/qt/accessible_scroll_bar.h"
 
-#include <algorithm>
-
 #include "toolkit/qt/scroll_bar.h"
 
 namespace tk::qt {
@@ -19,15 +17,10 @@ QAccessibleInterface* MakeAccessibleScrollBar(const QString& /*className*/, QObj
 }  // namespace
 
 AccessibleScrollBar::AccessibleScrollBar(QtScrollBar& bar)
-    : QAccessibleWidget(&bar, QAccessible::ScrollBar) {}
+    : AccessibleRange(&bar, QAccessible::ScrollBar) {}
 
 const QtScrollBar& AccessibleScrollBar::Bar() const {
   return static_cast<const QtScrollBar&>(*widget());
-}
-
-void* AccessibleScrollBar::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-  return QAccessibleWidget::interface_cast(type);
 }
 
 QString AccessibleScrollBar::text(QAccessible::Text t) const {
@@ -35,19 +28,12 @@ QString AccessibleScrollBar::text(QAccessible::Text t) const {
   return QAccessibleWidget::text(t);
 }
 
-QVariant AccessibleScrollBar::currentValue() const { return int{Bar().Value()}; }
-
 void AccessibleScrollBar::setCurrentValue(const QVariant& /*value*/) {}
 
-QVariant AccessibleScrollBar::maximumValue() const {
-  return int{std::max(Bar().Min(), Bar().Max())};
+RangeNumbers AccessibleScrollBar::Numbers() const {
+  const QtScrollBar& bar = Bar();
+  return {bar.Value(), bar.Min(), bar.Max(), bar.SmallChange()};
 }
-
-QVariant AccessibleScrollBar::minimumValue() const {
-  return int{std::min(Bar().Min(), Bar().Max())};
-}
-
-QVariant AccessibleScrollBar::minimumStepSize() const { return int{Bar().SmallChange()}; }
 
 void InstallAccessibleScrollBar() {
   // Qt asks the factory installed last first, so this one is asked before
