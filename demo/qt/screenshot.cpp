@@ -1,10 +1,9 @@
-#include <QCoreApplication>
-#include <QPixmap>
 #include <QWidget>
 #include <cstdlib>
 #include <iostream>
 
 #include "demo/form1.h"
+#include "demo/qt/picture.h"
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/toolkit.h"
 
@@ -19,12 +18,7 @@ int main(int argc, char** argv) {
   const tolvane::demo::LoadedForm form = tolvane::demo::LoadForm1(toolkit);
   form.Window().Show();
   QWidget& window = tk::qt::NativeWidget(form.Window());
-  // The spinner lays itself out in its first paints.
-  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
-  if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-    std::cerr << "tolvane-screenshot: cannot write " << argv[1] << '\n';
-    return EXIT_FAILURE;
-  }
-  std::cout << "Form1 rendered to " << argv[1] << '\n';
-  return EXIT_SUCCESS;
+  tolvane::demo::LetFirstPaintsRun();
+  return tolvane::demo::SavePicture(window, argv[1], "tolvane-screenshot", "Form1") ? EXIT_SUCCESS
+                                                                                    : EXIT_FAILURE;
 }

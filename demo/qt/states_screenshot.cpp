@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QScrollBar>
 #include <QWidget>
 #include <QWindow>
@@ -9,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "demo/qt/picture.h"
 #include "spinner/tolvane.h"
 #include "toolkit/property_bag.h"
 #include "toolkit/qt/arrow_geometry.h"
@@ -55,15 +55,11 @@ int main(int argc, char** argv) {
   }
   window->Show();
   QWidget& native = tk::qt::NativeWidget(*window);
-  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+  tolvane::demo::LetFirstPaintsRun();
   QScrollBar& held = tk::qt::NativeWidget(spinners[1]->ScrollBarChild());
   Mouse(held, true, true);
-  const bool saved = native.grab().save(QString::fromLocal8Bit(argv[1]), "PNG");
+  const bool saved =
+      tolvane::demo::SavePicture(native, argv[1], "tolvane-states-screenshot", "spinner states");
   Mouse(held, true, false);
-  if (!saved) {
-    std::cerr << "tolvane-states-screenshot: cannot write " << argv[1] << '\n';
-    return EXIT_FAILURE;
-  }
-  std::cout << "spinner states rendered to " << argv[1] << '\n';
-  return EXIT_SUCCESS;
+  return saved ? EXIT_SUCCESS : EXIT_FAILURE;
 }

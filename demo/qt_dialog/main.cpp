@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "demo/qt/display.h"
+#include "demo/qt/picture.h"
 #include "demo/qt_dialog/comparison_dialog.h"
 
 // An ordinary Qt program: its own QApplication, the spinner widget in a
@@ -32,12 +33,8 @@ int main(int argc, char** argv) {
   }
 
   dialog.show();
-  // The spinner lays itself out in its first paints.
-  for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
-  if (!dialog.grab().save(QString::fromLocal8Bit(argv[2]), "PNG")) {
-    std::cerr << "tolvane-dialog-demo: cannot write " << argv[2] << '\n';
-    return EXIT_FAILURE;
-  }
-  std::cout << "The dialog rendered to " << argv[2] << '\n';
-  return EXIT_SUCCESS;
+  tolvane::demo::LetFirstPaintsRun();
+  return tolvane::demo::SavePicture(dialog, argv[2], "tolvane-dialog-demo", "The dialog")
+             ? EXIT_SUCCESS
+             : EXIT_FAILURE;
 }
