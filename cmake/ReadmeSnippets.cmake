@@ -3,13 +3,17 @@
 # OUTPUT: its #include lines at the top, the rest as the body of
 # `void ReadmeSnippet_NAME()` (NAME with '-' as '_'), for a test to compile
 # and call. tolvane_readme_block hands out any marked block as it stands.
-set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY
-  CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
+# Also included by cmake -P scripts, which read the blocks as they run.
+set(TOLVANE_README ${CMAKE_CURRENT_LIST_DIR}/../README.md)
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY
+    CMAKE_CONFIGURE_DEPENDS ${TOLVANE_README})
+endif()
 
 # The text of the block of the given fence language (cpp, cmake, ...) marked
 # <!-- snippet: NAME --> in README.md, into the variable out.
 function(tolvane_readme_block name language out)
-  file(READ ${PROJECT_SOURCE_DIR}/README.md readme)
+  file(READ ${TOLVANE_README} readme)
   set(marker "<!-- snippet: ${name} -->\n```${language}\n")
   string(FIND "${readme}" "${marker}" at)
   if(at EQUAL -1)

@@ -18,7 +18,9 @@ if(TOLVANE_MINGW_RC)
   set(CMAKE_RC_COMPILER ${TOLVANE_MINGW_RC})
 endif()
 
-set(CMAKE_FIND_ROOT_PATH /usr/${TOLVANE_MINGW_TRIPLET})
+# The prefixes a project names (an installed Tolvane, say) are Windows
+# roots too, so that find_package looks in them as on any other build.
+set(CMAKE_FIND_ROOT_PATH /usr/${TOLVANE_MINGW_TRIPLET} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

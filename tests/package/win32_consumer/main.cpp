@@ -49,12 +49,12 @@ INT_PTR CALLBACK OrderProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-#ifdef CONSUMER_REGISTERS_CLASS
-  if (!TolvaneRegisterSpinnerClass(instance)) return 2;
-#else
+#ifdef CONSUMER_LOADS_DLL
   // Nothing of the DLL is called, so the linker records no import: load it,
   // and loading registers the class.
   if (!LoadLibraryW(L"tolvane.dll")) return 3;
+#else
+  if (!TolvaneRegisterSpinnerClass(instance)) return 2;
 #endif
   return static_cast<int>(
       DialogBoxParamW(instance, MAKEINTRESOURCEW(kDialog), nullptr, &OrderProc, 0));
