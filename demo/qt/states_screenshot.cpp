@@ -5,12 +5,9 @@
 #include <QWindow>
 #include <cstdlib>
 #include <iostream>
-#include <memory>
-#include <vector>
 
 #include "demo/qt/picture.h"
-#include "spinner/tolvane.h"
-#include "toolkit/property_bag.h"
+#include "demo/spinner_states.h"
 #include "toolkit/qt/arrow_geometry.h"
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/toolkit.h"
@@ -38,25 +35,12 @@ int main(int argc, char** argv) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   tk::qt::QtToolkit toolkit(argc, argv);
-  auto window = toolkit.NewWindow({"Spinner states", 6300, 900, true});
-  const char* captions[] = {"Normal", "Pressed", "At Min", "At Max", "Disabled"};
-  std::vector<std::unique_ptr<tolvane::Tolvane>> spinners;
-  for (int i = 0; i < 5; ++i) {
-    const float left = 120.0f + 1230.0f * static_cast<float>(i);
-    window->AddLabel({captions[i], {left, 60, 1100, 255}, 2 * i});
-    auto& host = window->AddContainer({{left, 360, 1100, 315}, 2 * i + 1});
-    auto spinner = std::make_unique<tolvane::Tolvane>(host);
-    tk::MemoryPropertyBag empty;
-    host.LoadProperties(empty);
-    spinner->Max(10);
-    spinner->Value(i == 2 ? 0 : i == 3 ? 10 : 5);
-    if (i == 4) spinner->Enabled(false);
-    spinners.push_back(std::move(spinner));
-  }
+  auto states = tolvane::demo::MakeSpinnerStates(toolkit, 10);
+  auto& window = states.window;
   window->Show();
   QWidget& native = tk::qt::NativeWidget(*window);
   tolvane::demo::LetFirstPaintsRun();
-  QScrollBar& held = tk::qt::NativeWidget(spinners[1]->ScrollBarChild());
+  QScrollBar& held = tk::qt::NativeWidget(states.Held().ScrollBarChild());
   Mouse(held, true, true);
   const bool saved =
       tolvane::demo::SavePicture(native, argv[1], "tolvane-states-screenshot", "spinner states");
