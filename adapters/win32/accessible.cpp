@@ -31,10 +31,6 @@ SpinnerAccessibility::~SpinnerAccessibility() {
   }
 }
 
-HWND SpinnerAccessibility::WindowOf(AccessiblePart part) const {
-  return part == AccessiblePart::Spinner ? source_.Window() : source_.ScrollBarWindow();
-}
-
 LRESULT SpinnerAccessibility::Answer(AccessiblePart part, WPARAM wParam, LPARAM lParam,
                                      bool& answered) {
   // The object id is a DWORD, whichever way the sender widened it.
@@ -59,7 +55,7 @@ LRESULT SpinnerAccessibility::Answer(AccessiblePart part, WPARAM wParam, LPARAM 
   if (object == kUiaRoot && core.Available()) {
     auto& uia = uia_[index];
     if (!uia) uia.Attach(new UiaSpinner(source_, part));
-    return core.returnProvider(WindowOf(part), wParam, lParam, uia.Get());
+    return core.returnProvider(source_.WindowOf(part), wParam, lParam, uia.Get());
   }
   answered = false;
   return 0;
@@ -90,7 +86,7 @@ void SpinnerAccessibility::WindowDestroying() {
     if (!provider) continue;
     // Tells UI Automation the window's provider is gone, then cuts off any
     // client still holding it.
-    if (core.returnProvider) core.returnProvider(WindowOf(part), 0, 0, nullptr);
+    if (core.returnProvider) core.returnProvider(source_.WindowOf(part), 0, 0, nullptr);
     if (core.disconnect) core.disconnect(provider.Get());
     provider->Disconnect();
   }

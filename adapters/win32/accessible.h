@@ -33,6 +33,11 @@ class AccessibleSource {
   // Sets the value as a program would; false when it is refused.
   virtual bool SetValue(int value) = 0;
 
+  // The window that part stands for.
+  HWND WindowOf(AccessiblePart part) const {
+    return part == AccessiblePart::Spinner ? Window() : ScrollBarWindow();
+  }
+
  protected:
   ~AccessibleSource() = default;
 };
@@ -69,7 +74,6 @@ class SpinnerAccessibility {
 
  private:
   LRESULT Answer(AccessiblePart part, WPARAM wParam, LPARAM lParam, bool& answered);
-  HWND WindowOf(AccessiblePart part) const;
 
   AccessibleSource& source_;
   // One of each per part, indexed by AccessiblePart.

@@ -75,9 +75,7 @@ HRESULT MsaaSpinner::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, E
   return E_NOTIMPL;
 }
 
-HWND MsaaSpinner::Self() const {
-  return part_ == AccessiblePart::Spinner ? source_->Window() : source_->ScrollBarWindow();
-}
+HWND MsaaSpinner::Self() const { return source_->WindowOf(part_); }
 
 HRESULT MsaaSpinner::Check(const VARIANT& child) const {
   if (!source_) return RPC_E_DISCONNECTED;

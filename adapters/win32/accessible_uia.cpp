@@ -75,9 +75,7 @@ ULONG UiaSpinner::Release() {
   return left;
 }
 
-HWND UiaSpinner::Self() const {
-  return part_ == AccessiblePart::Spinner ? source_->Window() : source_->ScrollBarWindow();
-}
+HWND UiaSpinner::Self() const { return source_->WindowOf(part_); }
 
 HRESULT UiaSpinner::get_ProviderOptions(ProviderOptions* options) {
   if (!options) return E_POINTER;
