@@ -59,36 +59,28 @@ std::pair<HWND, HWND> EditWithUpDown(HWND parent) {
 
 HWND HostWindow(const wchar_t* title) { return PlainWindow(title, 240, 160); }
 
-// A Down key, then an Up, into the text box of a spinner made by its class.
-class ClassMadeKeys final : public Loop {
+// Key steps, forward then back, into the text box where the control made
+// on its window takes focus.
+class Keys final : public Loop {
  public:
-  ClassMadeKeys() : window_(HostWindow(L"Spinner")) {
-    text_ = GetWindow(Spinner(window_), GW_CHILD);
+  Keys(const wchar_t* title, HWND (*make)(HWND window), WORD forward, WORD back)
+      : window_(HostWindow(title)), focus_(make(window_)), forward_(forward), back_(back) {
     Activate();
   }
-  ~ClassMadeKeys() override { DestroyWindow(window_); }
-  void Activate() override { ActivateWindow(window_, text_); }
-  void Step(std::uint64_t i) override { KeyStep(Forward(i) ? VK_DOWN : VK_UP); }
+  ~Keys() override { DestroyWindow(window_); }
+  void Activate() override { ActivateWindow(window_, focus_); }
+  void Step(std::uint64_t i) override { KeyStep(Forward(i) ? forward_ : back_); }
 
  private:
   HWND window_;
-  HWND text_ = nullptr;
+  HWND focus_;
+  WORD forward_;
+  WORD back_;
 };
 
-class UpDownKeys final : public Loop {
- public:
-  UpDownKeys() : window_(HostWindow(L"Up-down")) {
-    edit_ = EditWithUpDown(window_).first;
-    Activate();
-  }
-  ~UpDownKeys() override { DestroyWindow(window_); }
-  void Activate() override { ActivateWindow(window_, edit_); }
-  void Step(std::uint64_t i) override { KeyStep(Forward(i) ? VK_UP : VK_DOWN); }
-
- private:
-  HWND window_;
-  HWND edit_ = nullptr;
-};
+// The text box of a spinner made by its class.
+HWND ClassMadeText(HWND window) { return GetWindow(Spinner(window), GW_CHILD); }
+HWND BuddyEdit(HWND window) { return EditWithUpDown(window).first; }
 
 // Made, set to a range and a value, and destroyed, on a shown window.
 class Creation final : public Loop {
@@ -129,10 +121,10 @@ int main(int argc, char** argv) {
       argv[1], seconds,
       {
           {"win32/window class, Down key step/ours", "SendInput Down then Up into TolvaneSpinner",
-           [] { return std::make_unique<ClassMadeKeys>(); }},
+           [] { return std::make_unique<Keys>(L"Spinner", ClassMadeText, VK_DOWN, VK_UP); }},
           {"win32/window class, Down key step/peer",
            "EDIT + msctls_updown32 0..32767, SendInput Up then Down",
-           [] { return std::make_unique<UpDownKeys>(); }},
+           [] { return std::make_unique<Keys>(L"Up-down", BuddyEdit, VK_UP, VK_DOWN); }},
           {"win32/window class, CreateWindowExW + DestroyWindow/ours",
            "TolvaneSpinner, range and value by message",
            [] { return std::make_unique<Creation>(true); }},
