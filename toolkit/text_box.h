@@ -23,7 +23,12 @@ struct TextBoxEvents {
   // to act. shift holds tk::shift bits.
   std::function<void(int& keyCode, int shift)> KeyDown;
   // Before a typed character (or backspace, code 8) is inserted. Setting
-  // charCode to 0 drops it.
+  // charCode to 0 drops it. Text the user inserts in one go (a paste by
+  // menu or key, a middle-button paste, an input method's commit) comes here
+  // too, one character at a time, as FilterInsertion (toolkit/insertion.h)
+  // says; what is kept replaces the selection as one edit, cut at
+  // MaxLength, with one Change. An insertion with nothing kept does
+  // nothing. Text set by code never comes here.
   std::function<void(int& charCode)> KeyPress;
 };
 

@@ -26,12 +26,15 @@ constexpr int Backspace = 8;
 constexpr int Tab = 9;
 constexpr int Enter = 13;
 constexpr int Escape = 27;
+constexpr int PageUp = 33;
+constexpr int PageDown = 34;
 constexpr int End = 35;
 constexpr int Home = 36;
 constexpr int Left = 37;
 constexpr int Up = 38;
 constexpr int Right = 39;
 constexpr int Down = 40;
+constexpr int Insert = 45;
 constexpr int Delete = 46;
 }  // namespace key
 

@@ -31,4 +31,8 @@ void HeadlessInputDriver::ClickButton(tk::Button& button) { AsHeadless(button).C
 
 void HeadlessInputDriver::Settle() { toolkit_.ProcessPendingPaints(); }
 
+void HeadlessInputDriver::SetClipboardText(std::string_view text) {
+  toolkit_.SetClipboardText(std::string(text));
+}
+
 }  // namespace tolvane::testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "tests/scenario/input_driver.h"
 #include "toolkit/headless/toolkit.h"
 
@@ -16,6 +18,7 @@ class HeadlessInputDriver final : public InputDriver {
   void ClickArrow(tk::ScrollBar& bar, bool topArrow) override;
   void HoldArrow(tk::ScrollBar& bar, bool topArrow, int repeats) override;
   void ClickTrough(tk::ScrollBar& bar, bool aboveThumb) override;
+  void SetClipboardText(std::string_view text) override;
   void ClickButton(tk::Button& button) override;
   // Delivers the repaints that size changes left pending.
   void Settle() override;

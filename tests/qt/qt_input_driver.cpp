@@ -1,8 +1,10 @@
 #include "tests/qt/qt_input_driver.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -140,6 +142,11 @@ void QtInputDriver::Settle() {
   for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
   // Windows a handler destroyed wait for the event loop to free them.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void QtInputDriver::SetClipboardText(std::string_view text) {
+  QGuiApplication::clipboard()->setText(
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 }  // namespace tolvane::testing

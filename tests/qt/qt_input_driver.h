@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <QPoint>
 
 #include "tests/scenario/input_driver.h"
@@ -24,6 +26,7 @@ class QtInputDriver final : public InputDriver {
   // Holds the press while QScrollBar's own repeat timer steps.
   void HoldArrow(tk::ScrollBar& bar, bool topArrow, int repeats) override;
   void ClickTrough(tk::ScrollBar& bar, bool aboveThumb) override;
+  void SetClipboardText(std::string_view text) override;
   // Answers the modal box with OK once it is up.
   void ShowMessageBox(std::string_view text) override;
   void ClickButton(tk::Button& button) override;

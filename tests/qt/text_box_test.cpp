@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPalette>
 #include <QShortcut>
 #include <ostream>
@@ -12,6 +14,7 @@
 #include "tests/qt/bare_controls.h"
 #include "toolkit/error.h"
 #include "toolkit/qt/native.h"
+#include "toolkit/qt/text_box.h"
 
 namespace tolvane::testing {
 namespace {
@@ -54,6 +57,77 @@ TEST(QtTextBox, PasteKeepsWhatFitsUnderTheCap) {
   EXPECT_EQ(f.text.Text(), "1987");
   EXPECT_EQ(f.log, Log{"text.Change"});
 }
+
+enum class PasteRoute { CtrlV, ShiftInsert, ContextMenu, InputMethod };
+
+struct PasteRow {
+  std::string name;
+  PasteRoute route;
+  std::string clipboard;
+  std::string textAfter;  // from "34" with "4" selected
+  int changes;
+  friend void PrintTo(const PasteRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class QtTextBoxPaste : public ::testing::TestWithParam<PasteRow> {};
+
+// Every way text goes in at once passes each character through KeyPress,
+// here a filter that keeps digits, and makes one edit of what is kept.
+TEST_P(QtTextBoxPaste, EveryRouteFiltersEachCharacterAndEditsOnce) {
+  const PasteRow& row = GetParam();
+  BareControls f;
+  f.text.SetFocus();
+  f.text.SetText("34");
+  f.text.SetSelStart(1);
+  f.text.SetSelLength(1);
+  f.text.events.KeyPress = [](int& charCode) {
+    if (charCode >= 32 && (charCode < '0' || charCode > '9')) charCode = 0;
+  };
+  QApplication::clipboard()->setText(QString::fromStdString(row.clipboard));
+  f.log.clear();
+
+  auto& box = dynamic_cast<tk::qt::QtTextBox&>(tk::qt::NativeWidget(f.text));
+  switch (row.route) {
+    case PasteRoute::CtrlV:
+      f.driver.PressKey(*f.window, 'V', tk::shift::Ctrl);
+      break;
+    case PasteRoute::ShiftInsert:
+      f.driver.PressKey(*f.window, tk::key::Insert, tk::shift::Shift);
+      break;
+    case PasteRoute::ContextMenu: {
+      const auto menu = box.EditMenu();
+      for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) action->trigger();
+      }
+      break;
+    }
+    case PasteRoute::InputMethod: {
+      QInputMethodEvent commit;
+      commit.setCommitString(QString::fromStdString(row.clipboard));
+      QApplication::sendEvent(&box, &commit);
+      break;
+    }
+  }
+  EXPECT_EQ(f.text.Text(), row.textAfter);
+  EXPECT_EQ(f.log, Log(static_cast<std::size_t>(row.changes), "text.Change"));
+  if (row.changes == 0) {
+    EXPECT_EQ(f.text.SelLength(), 1) << "the selection stays";
+  }
+}
+
+std::string PasteName(const ::testing::TestParamInfo<PasteRow>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, QtTextBoxPaste,
+    ::testing::Values(
+        PasteRow{"CtrlVKeepsTheDigits", PasteRoute::CtrlV, "12abc", "312", 1},
+        PasteRow{"ShiftInsertKeepsTheDigits", PasteRoute::ShiftInsert, "1a2", "312", 1},
+        PasteRow{"MenuPasteKeepsTheDigits", PasteRoute::ContextMenu, "x1y2", "312", 1},
+        PasteRow{"InputMethodKeepsTheDigits", PasteRoute::InputMethod, "1b2", "312", 1},
+        PasteRow{"PasteStopsAtTheLineBreak", PasteRoute::ShiftInsert, "5\n6", "35", 1},
+        PasteRow{"LettersOnlyChangeNothing", PasteRoute::CtrlV, "abc", "34", 0},
+        PasteRow{"MenuLettersOnlyChangeNothing", PasteRoute::ContextMenu, "abc", "34", 0}),
+    PasteName);
 
 struct KeyRow {
   std::string name;
@@ -102,7 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"BackspaceIsCharacterEight", tk::key::Backspace, 0, -1, -1, "1", "down:8/0 press:8"},
         KeyRow{"DroppingCtrlVStopsThePaste", 'V', tk::shift::Ctrl, -1, 0, "12",
                "down:17/2 down:86/2 press:22"},
-        KeyRow{"CtrlVPastes", 'V', tk::shift::Ctrl, -1, -1, "1255", "down:17/2 down:86/2 press:22"},
+        // Each pasted character then passes KeyPress as a typed one.
+        KeyRow{"CtrlVPastes", 'V', tk::shift::Ctrl, -1, -1, "1255",
+               "down:17/2 down:86/2 press:22press:53press:53"},
         KeyRow{"ArrowHasNoCharacter", tk::key::Left, tk::shift::Shift, -1, -1, "12",
                "down:16/1 down:37/1 "}),
     RowName);

@@ -1,7 +1,9 @@
 #include "tests/qt_widget/dialog_stage.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -103,6 +105,10 @@ void DialogStage::Perform(const Action& action) {
       break;
     case Action::Kind::ClickElsewhere:
       Click(*apply);
+      break;
+    case Action::Kind::Paste:
+      QGuiApplication::clipboard()->setText(QString::fromStdString(action.text));
+      PressKey(Qt::Key_Insert, Qt::ShiftModifier);
       break;
   }
 }

@@ -30,6 +30,8 @@ class InputDriver {
   virtual void ClickTrough(tk::ScrollBar& bar, bool aboveThumb) = 0;
   // Shows the toolkit's warning box and dismisses it as the user would.
   virtual void ShowMessageBox(std::string_view text) { Toolkit().MsgBoxExclamation(text); }
+  // Puts text on the clipboard, as another program's copy would.
+  virtual void SetClipboardText(std::string_view text) = 0;
   // Clicks a button with the mouse (focus moves to it, then Click).
   virtual void ClickButton(tk::Button& button) = 0;
   // Delivers whatever the backend still has queued.

@@ -75,6 +75,17 @@ std::vector<Scenario> BuildScenarios() {
     {"negative bounds step and show a sign", -50, 50, 1, -10,
      {A::Tab(), A::Key(Up), A::Key(Up)}, -12, "-12", 2},
     {"Min above Max keeps typing at Min", 60, 40, 1, 50, {A::Tab(), A::Type("45")}, 60, "45", 2},
+    {"paste of 12abc keeps 12 and the value typing 12 gives", 0, 100, 5, 0,
+     {A::Tab(), A::Paste("12abc")}, 15, "12", 1},
+    {"paste past the cap is cut at the cap", 0, 100, 1, 0, {A::Tab(), A::Paste("98765")},
+     100, "9876", 1},
+    {"paste of letters only changes nothing and raises no Change", 0, 100, 5, 40,
+     {A::Tab(), A::Paste("abc")}, 40, "40", 0},
+    {"paste replaces the selection", 0, 1000, 1, 40,
+     {A::Tab(), A::Key(End), A::Key(Left, tk::shift::Shift), A::Paste("x7")}, 47, "47", 1},
+    {"paste keeps its first line only", 0, 1000, 1, 0, {A::Tab(), A::Paste("3\n4")}, 3, "3", 1},
+    {"paste between typed digits goes in at the caret", 0, 1000, 1, 0,
+     {A::Tab(), A::Type("19"), A::Key(Left), A::Paste("-8")}, 189, "189", 3},
   };
   // clang-format on
 }
@@ -126,6 +137,10 @@ class ToolkitStage final : public ScenarioStage {
         break;
       case Action::Kind::ClickElsewhere:
         driver_.ClickButton(after_);
+        break;
+      case Action::Kind::Paste:
+        driver_.SetClipboardText(action.text);
+        driver_.PressKey(*window_, tk::key::Insert, tk::shift::Shift);
         break;
     }
     driver_.Settle();

@@ -17,9 +17,9 @@ namespace tolvane::testing {
 
 // One thing a person does in the scenario window.
 struct Action {
-  enum class Kind { Type, Key, TopArrow, BottomArrow, Tab, ShiftTab, ClickElsewhere };
+  enum class Kind { Type, Key, TopArrow, BottomArrow, Tab, ShiftTab, ClickElsewhere, Paste };
   Kind kind = Kind::Type;
-  std::string text = {};  // Type: the characters
+  std::string text = {};  // Type: the characters; Paste: the clipboard's text
   int keyCode = 0;        // Key
   int shift = 0;          // Key
 
@@ -30,6 +30,8 @@ struct Action {
   static Action Tab() { return {Kind::Tab}; }
   static Action ShiftTab() { return {Kind::ShiftTab}; }
   static Action ClickElsewhere() { return {Kind::ClickElsewhere}; }
+  // Copies text to the clipboard and pastes it with Shift+Insert.
+  static Action Paste(std::string chars) { return {Kind::Paste, std::move(chars)}; }
 };
 
 enum class Focus { Before, Text, ScrollBar, After, Other };

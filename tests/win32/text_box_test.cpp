@@ -52,6 +52,49 @@ TEST_F(TextBoxTest, LengthCapHoldsBackTypingButNeverCodeSetText) {
   EXPECT_EQ(changes, 2) << "a refused character changes nothing";
 }
 
+// Shift+Insert, Ctrl+V and the context menu's Paste (WM_PASTE) pass each
+// character through KeyPress, here a filter that keeps digits, and make one
+// edit of what is kept, cut at the cap.
+TEST_F(TextBoxTest, EveryPasteFiltersEachCharacterAndEditsOnce) {
+  text->SetFocus();
+  text->SetMaxLength(4);
+  text->events.KeyPress = [](int& charCode) {
+    if (charCode >= 32 && (charCode < '0' || charCode > '9')) charCode = 0;
+  };
+  int changes = 0;
+  text->events.Change = [&] { ++changes; };
+  const std::vector<std::function<void()>> routes{
+      [&] { driver.PressKey(*window, VK_INSERT, tk::shift::Shift); },
+      [&] { driver.PressKey(*window, 'V', tk::shift::Ctrl); },
+      [&] { SendMessageW(TextHwnd(), WM_PASTE, 0, 0); }};
+  for (std::size_t route = 0; route < routes.size(); ++route) {
+    text->SetText("34");
+    text->SetSelStart(1);
+    text->SetSelLength(1);
+    changes = 0;
+    driver.SetClipboardText("1a2b\n3");
+    routes[route]();
+    driver.Settle();
+    EXPECT_EQ(text->Text(), "312") << "route " << route;
+    EXPECT_EQ(changes, 1) << "route " << route;
+
+    driver.SetClipboardText("98765");
+    routes[route]();
+    driver.Settle();
+    EXPECT_EQ(text->Text(), "3129") << "cut at the cap, route " << route;
+
+    text->SetSelStart(1);
+    text->SetSelLength(2);
+    changes = 0;
+    driver.SetClipboardText("abc");
+    routes[route]();
+    driver.Settle();
+    EXPECT_EQ(text->Text(), "3129") << "route " << route;
+    EXPECT_EQ(changes, 0) << "route " << route;
+    EXPECT_EQ(text->SelLength(), 2) << "the selection stays, route " << route;
+  }
+}
+
 TEST_F(TextBoxTest, KeyDownAndKeyPressComeFirstAndCanRewriteOrSwallow) {
   text->SetFocus();
   std::vector<std::string> order;

@@ -41,6 +41,11 @@ Keystroke KeyForChar(char32_t c) {
 }
 
 char32_t CharForKey(int keyCode, int shiftState) {
+  // Ctrl with a letter types its control code (Ctrl+A is 1), as natively.
+  if ((shiftState & (shift::Ctrl | shift::Alt)) == shift::Ctrl && keyCode >= 'A' &&
+      keyCode <= 'Z') {
+    return static_cast<char32_t>(keyCode - 'A' + 1);
+  }
   if (shiftState & (shift::Ctrl | shift::Alt)) return 0;
   const bool shifted = (shiftState & shift::Shift) != 0;
   if (keyCode >= 'A' && keyCode <= 'Z') {

@@ -4,8 +4,10 @@
 
 #include "toolkit/error.h"
 #include "toolkit/headless/container.h"
+#include "toolkit/headless/toolkit.h"
 #include "toolkit/headless/utf8.h"
 #include "toolkit/headless/window.h"
+#include "toolkit/insertion.h"
 #include "toolkit/types.h"
 
 namespace tk::headless {
@@ -16,6 +18,7 @@ HeadlessTextBox::HeadlessTextBox(HeadlessContainer& parent, WindowHandle handle)
 void HeadlessTextBox::SetText(std::string_view text) {
   const bool changed = text != text_;
   if (changed) text_.assign(text);
+  canUndo_ = false;
   // Before Change, so that a handler may select what it likes.
   anchor_ = caret_ = 0;
   if (changed) NotifyChange();
@@ -63,7 +66,25 @@ void HeadlessTextBox::ClickWithMouse(int caretAt) {
 
 void HeadlessTextBox::Paste(std::string_view text) {
   if (!HasFocus()) return;
-  ReplaceSelection(text.substr(0, text.find_first_of("\r\n")));
+  std::u32string characters;
+  for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+    const char32_t c = utf8::Decode(text.substr(at), length);
+    if (length == 0) break;
+    characters += c;
+  }
+  // A handler that ends the box drops the rest of the paste.
+  const Watch alive(Life());
+  const std::u32string kept = FilterInsertion(characters, [&](int& charCode) {
+    if (alive) Notify(events.KeyPress, charCode);
+    if (!alive) charCode = 0;
+  });
+  if (!alive || kept.empty() || !HasFocus()) return;
+  std::string bytes;
+  for (const char32_t c : kept) {
+    char encoded[4];
+    bytes.append(encoded, utf8::Encode(c, encoded));
+  }
+  ReplaceSelection(bytes);
 }
 
 bool HeadlessTextBox::CanTakeFocus() const { return enabled_ && parent_.TakesInput(); }
@@ -82,6 +103,7 @@ void HeadlessTextBox::OnKey(int keyCode, int shift, char32_t ch) {
     int code = keyCode;
     Notify(events.KeyDown, code, shift);
     if (!alive || code == 0 || !CanTakeFocus()) return;
+    if (ClipboardKey(keyCode, shift)) return;
     if (keyCode == key::Delete) {
       DeleteForward();
       return;
@@ -93,8 +115,71 @@ void HeadlessTextBox::OnKey(int keyCode, int shift, char32_t ch) {
   int charCode = static_cast<int>(ch);
   Notify(events.KeyPress, charCode);
   if (!alive || charCode == 0 || !CanTakeFocus()) return;
+  if (EditCode(charCode)) return;
   TypeCharacter(charCode);
 }
+
+bool HeadlessTextBox::ClipboardKey(int keyCode, int shift) {
+  const int held = shift & (shift::Shift | shift::Ctrl | shift::Alt);
+  if (keyCode == key::Insert && held == shift::Shift) {
+    PasteClipboard();
+  } else if (keyCode == key::Insert && held == shift::Ctrl) {
+    Copy();
+  } else if (keyCode == key::Delete && held == shift::Shift) {
+    Cut();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool HeadlessTextBox::EditCode(int charCode) {
+  switch (charCode) {
+    case 1:
+      anchor_ = 0;
+      caret_ = Length();
+      return true;
+    case 3:
+      Copy();
+      return true;
+    case 22:
+      PasteClipboard();
+      return true;
+    case 24:
+      Cut();
+      return true;
+    case 26:
+      Undo();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void HeadlessTextBox::Copy() {
+  if (SelLength() == 0) return;
+  const std::size_t from = utf8::ByteOffset(text_, SelStart());
+  const std::size_t to = utf8::ByteOffset(text_, SelStart() + SelLength());
+  parent_.Window().Kit().SetClipboardText(text_.substr(from, to - from));
+}
+
+void HeadlessTextBox::Cut() {
+  if (SelLength() == 0) return;
+  Copy();
+  ReplaceSelection({});
+}
+
+void HeadlessTextBox::Undo() {
+  if (!canUndo_) return;
+  std::string redo = text_;
+  text_ = std::move(undoText_);
+  undoText_ = std::move(redo);
+  anchor_ = 0;
+  caret_ = Length();
+  if (text_ != undoText_) NotifyChange();
+}
+
+void HeadlessTextBox::PasteClipboard() { Paste(parent_.Window().Kit().ClipboardText()); }
 
 bool HeadlessTextBox::MoveCaret(int keyCode, bool extend) {
   int to = caret_;
@@ -163,7 +248,11 @@ void HeadlessTextBox::ReplaceSelection(std::string_view text) {
   const std::size_t from = utf8::ByteOffset(text_, start);
   const std::size_t to = utf8::ByteOffset(text_, start + selected);
   const bool changed = std::string_view(text_).substr(from, to - from) != text;
-  if (changed) text_.replace(from, to - from, text);
+  if (changed) {
+    undoText_ = text_;
+    canUndo_ = true;
+    text_.replace(from, to - from, text);
+  }
   anchor_ = caret_ = start + inserted;
   if (changed) NotifyChange();
 }

@@ -13,7 +13,11 @@ class HeadlessContainer;
 // A single-line text box that edits like a native one: the caret is the
 // moving end of the selection; Left, Right, Home and End move it and
 // collapse the selection (with Shift they extend it); Delete and Backspace
-// remove the selection or one character; Up and Down do nothing.
+// remove the selection or one character; Up and Down do nothing. The
+// clipboard keys act as a native box's: Shift+Insert pastes, Ctrl+Insert
+// copies, Shift+Delete cuts, and the control codes that reach the box
+// (Ctrl+A 1, Ctrl+C 3, Ctrl+V 22, Ctrl+X 24, Ctrl+Z 26) select all, copy,
+// paste, cut and undo the last edit (undoing twice redoes it).
 class HeadlessTextBox final : public TextBox, public FocusTarget {
  public:
   // Made by HeadlessContainer::AddTextBox.
@@ -60,8 +64,11 @@ class HeadlessTextBox final : public TextBox, public FocusTarget {
   // caretAt (clamped) and the selection collapses, as a native box does
   // after its GotFocus.
   void ClickWithMouse(int caretAt);
-  // The user pastes text: it replaces the selection up to the first line
-  // break, capped by MaxLength, without KeyDown or KeyPress.
+  // The user pastes the toolkit's clipboard text, as Paste does.
+  void PasteClipboard();
+  // The user pastes text: filtered as toolkit/insertion.h says (KeyPress
+  // for each character), it replaces the selection capped by MaxLength,
+  // with one Change; with nothing kept, nothing happens. No KeyDown.
   void Paste(std::string_view text);
 
   bool CanTakeFocus() const override;
@@ -73,6 +80,12 @@ class HeadlessTextBox final : public TextBox, public FocusTarget {
   void OnKey(int keyCode, int shift, char32_t ch) override;
 
   bool MoveCaret(int keyCode, bool extend);
+  // The clipboard keys; false for any other key.
+  bool ClipboardKey(int keyCode, int shift);
+  bool EditCode(int charCode);
+  void Copy();
+  void Cut();
+  void Undo();
   void TypeCharacter(int charCode);
   void DeleteForward();
   void DeleteBackward();
@@ -88,6 +101,9 @@ class HeadlessTextBox final : public TextBox, public FocusTarget {
   int anchor_ = 0;
   int caret_ = 0;
   int maxLength_ = 0;
+  // The text before the last user edit; code-set text forgets it.
+  std::string undoText_;
+  bool canUndo_ = false;
   bool enabled_ = true;
   Colour foreColor_ = SystemColour(8);
   Colour backColor_ = kWindowBackground;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "toolkit/font.h"
@@ -60,6 +61,10 @@ class HeadlessToolkit final : public Toolkit {
   // Forgets the message boxes shown so far.
   void ClearMessageBoxes() { messageBoxes_.clear(); }
 
+  // The clipboard's text, shared by every text box of the toolkit.
+  const std::string& ClipboardText() const { return clipboard_; }
+  void SetClipboardText(std::string text) { clipboard_ = std::move(text); }
+
   // Something the user will do once Run() is going.
   void QueueUserAction(std::function<void()> action);
 
@@ -88,6 +93,7 @@ class HeadlessToolkit final : public Toolkit {
   WindowHandle capture_ = 0;
   WindowHandle lastHandle_ = 0;
   std::vector<std::string> messageBoxes_;
+  std::string clipboard_;
   std::deque<std::function<void()>> userActions_;
   std::vector<HeadlessWindow*> windows_;
 };

@@ -1,13 +1,20 @@
 #include "toolkit/qt/text_box.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "toolkit/error.h"
+#include "toolkit/insertion.h"
 #include "toolkit/qt/colours.h"
 #include "toolkit/qt/focus_tracker.h"
 #include "toolkit/qt/fonts.h"
@@ -208,6 +215,7 @@ bool QtTextBox::KeyPressed(QKeyEvent& key) {
     }
   }
   int charCode = CharCodeOf(key);
+  if (key.matches(QKeySequence::Paste)) return PasteKey(charCode, key);
   if (charCode == 0 || !events.KeyPress) return QLineEdit::event(&key);
   const int typed = charCode;
   Notify(events.KeyPress, charCode);
@@ -224,18 +232,73 @@ bool QtTextBox::KeyPressed(QKeyEvent& key) {
 
 bool QtTextBox::TakesInput() const { return isEnabled() && isVisible(); }
 
+bool QtTextBox::PasteKey(int charCode, const QKeyEvent& key) {
+  // Ctrl+V types a control code first, which KeyPress may drop as any other.
+  if (charCode != 0 && events.KeyPress) {
+    const int typed = charCode;
+    Notify(events.KeyPress, charCode);
+    if (!TakesInput()) return true;
+    if (charCode != typed) return TypeInstead(charCode, key);
+  }
+  PasteFiltered(QClipboard::Clipboard);
+  return true;
+}
+
+void QtTextBox::PasteFiltered(QClipboard::Mode mode) {
+  if (isReadOnly()) return;
+  Insert(QGuiApplication::clipboard()->text(mode));
+}
+
+void QtTextBox::Insert(const QString& text) {
+  // A handler that disables or hides the box ends the insertion.
+  const std::u32string kept = FilterInsertion(text.toStdU32String(), [this](int& charCode) {
+    if (TakesInput()) Notify(events.KeyPress, charCode);
+    if (!TakesInput()) charCode = 0;
+  });
+  if (kept.empty() || !TakesInput()) return;
+  // One edit: it replaces the selection, the cap cuts it, one textChanged.
+  insert(QString::fromStdU32String(kept));
+}
+
+std::unique_ptr<QMenu> QtTextBox::EditMenu() {
+  std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  for (QAction* action : menu->actions()) {
+    // Qt names the entry with its own translated text, shortcut after a tab.
+    if (!action->text().startsWith(QLineEdit::tr("&Paste") + QLatin1Char('\t'))) continue;
+    QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+    connect(action, &QAction::triggered, this, [this] { PasteFiltered(QClipboard::Clipboard); });
+  }
+  return menu;
+}
+
+void QtTextBox::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu = EditMenu();
+  menu->exec(event->globalPos());
+}
+
+void QtTextBox::mouseReleaseEvent(QMouseEvent* event) {
+  // X11's middle-button paste of the selection, filtered as any other.
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
+      rect().contains(event->position().toPoint())) {
+    deselect();
+    PasteFiltered(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
 bool QtTextBox::InputCommitted(QInputMethodEvent& input) {
   if (!events.KeyPress || input.commitString().isEmpty()) return QLineEdit::event(&input);
-  QString kept;
-  for (const char32_t c : input.commitString().toUcs4()) {
-    int charCode = static_cast<int>(c);
-    Notify(events.KeyPress, charCode);
-    const auto typed = static_cast<char32_t>(charCode);
-    if (charCode >= 32) kept += QString::fromUcs4(&typed, 1);
-  }
+  const std::u32string kept =
+      FilterInsertion(input.commitString().toStdU32String(), [this](int& charCode) {
+        if (TakesInput()) Notify(events.KeyPress, charCode);
+        if (!TakesInput()) charCode = 0;
+      });
   if (!TakesInput()) return true;
   QInputMethodEvent filtered(input.preeditString(), input.attributes());
-  filtered.setCommitString(kept, input.replacementStart(), input.replacementLength());
+  filtered.setCommitString(QString::fromStdU32String(kept), input.replacementStart(),
+                           input.replacementLength());
   return QLineEdit::event(&filtered);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <memory>
 
 #include "toolkit/qt/focus_tracker.h"
 #include "toolkit/qt/length_cap.h"
@@ -8,13 +10,15 @@
 
 class QInputMethodEvent;
 class QKeyEvent;
+class QMenu;
 
 namespace tk::qt {
 
 // tk::TextBox as a frameless QLineEdit. Keys reach KeyDown and KeyPress
 // before the line edit acts on them, and so do characters an input method
-// commits; textChanged delivers Change. Dropped text is not accepted, as in
-// a native edit box.
+// commits; textChanged delivers Change. A paste (Ctrl+V, Shift+Insert, the
+// context menu, the middle button) passes KeyPress character by character
+// first. Dropped text is not accepted, as in a native edit box.
 class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient {
  public:
   explicit QtTextBox(QWidget& parent);
@@ -43,8 +47,16 @@ class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient
   void FocusGained() override;
   void FocusLost() override;
 
+  // The user inserts text in one go: filtered through KeyPress as
+  // toolkit/insertion.h says, then one edit. Nothing kept, nothing done.
+  void Insert(const QString& text);
+  // The line edit's own context menu, its Paste filtered as Insert.
+  std::unique_ptr<QMenu> EditMenu();
+
  protected:
   bool event(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   bool KeyPressed(QKeyEvent& key);
@@ -54,6 +66,8 @@ class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient
   // A release of the key KeyDown last swallowed.
   bool ReleaseOfSwallowed(const QKeyEvent& key);
   bool InputCommitted(QInputMethodEvent& input);
+  bool PasteKey(int charCode, const QKeyEvent& key);
+  void PasteFiltered(QClipboard::Mode mode);
   bool TypeInstead(int charCode, const QKeyEvent& key);
   void ApplyColours();
 

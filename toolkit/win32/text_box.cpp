@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "toolkit/error.h"
+#include "toolkit/insertion.h"
 #include "toolkit/win32/child_windows.h"
 #include "toolkit/win32/dpi.h"
 #include "toolkit/win32/gdi_font.h"
@@ -11,6 +12,24 @@
 #include "toolkit/win32/wide_text.h"
 
 namespace tk::win32 {
+
+namespace {
+
+// The clipboard's text, or nothing when it holds none or is busy.
+std::wstring ClipboardText(HWND owner) {
+  if (!OpenClipboard(owner)) return {};
+  std::wstring text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = units;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+}  // namespace
 
 TextBox::TextBox(HWND parent, int controlId, std::function<void(HWND)> focusLeft)
     : hwnd_(CreateChild(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, 0, parent, controlId)),
@@ -27,6 +46,7 @@ LRESULT TextBox::Route(const Message& m) {
       {WM_KEYDOWN, &TextBox::OnKeyDown},
       {WM_SYSKEYDOWN, &TextBox::OnKeyDown},
       {WM_CHAR, &TextBox::OnChar},
+      {WM_PASTE, &TextBox::OnPaste},
       {WM_SETFOCUS, &TextBox::OnSetFocus},
       {WM_KILLFOCUS, &TextBox::OnKillFocus},
   });
@@ -44,6 +64,10 @@ LRESULT TextBox::OnKeyDown(const Message& m) {
       DropQueuedCharacter(m.hwnd);
     return 0;
   }
+  // The control pastes Shift+Insert itself, past WM_PASTE.
+  const bool shiftInsert = m.wParam == VK_INSERT && (GetKeyState(VK_SHIFT) & 0x8000) &&
+                           !(GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000);
+  if (shiftInsert) return OnPaste(m);
   // Only 0 means something: any other code leaves the key as pressed.
   return m.Default();
 }
@@ -53,6 +77,17 @@ LRESULT TextBox::OnChar(const Message& m) {
   if (events.KeyPress) events.KeyPress(charCode);
   if (charCode == 0) return 0;
   return m.DefaultWith(static_cast<WPARAM>(charCode));
+}
+
+LRESULT TextBox::OnPaste(const Message& m) {
+  // Ctrl+V, Shift+Insert and the context menu all paste through here.
+  if (GetWindowLongPtrW(m.hwnd, GWL_STYLE) & ES_READONLY) return 0;
+  const std::u32string kept = FilterInsertion(CodePoints(ClipboardText(m.hwnd)), events.KeyPress);
+  if (kept.empty()) return 0;
+  // One edit, cut at the EM_LIMITTEXT cap as a paste is, with one EN_CHANGE.
+  const std::wstring text = FromCodePoints(kept);
+  SendMessageW(m.hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+  return 0;
 }
 
 LRESULT TextBox::OnSetFocus(const Message& m) {

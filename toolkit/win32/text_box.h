@@ -70,6 +70,7 @@ class TextBox final : public tk::TextBox {
   void ShowFont();
   LRESULT OnKeyDown(const Message& m);
   LRESULT OnChar(const Message& m);
+  LRESULT OnPaste(const Message& m);
   LRESULT OnSetFocus(const Message& m);
   LRESULT OnKillFocus(const Message& m);
   void LoseFocus(HWND next);

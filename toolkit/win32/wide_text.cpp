@@ -23,4 +23,33 @@ std::string Narrow(std::wstring_view utf16) {
   return narrow;
 }
 
+std::u32string CodePoints(std::wstring_view utf16) {
+  std::u32string points;
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    const auto unit = static_cast<char32_t>(utf16[i]);
+    const bool pair = unit >= 0xD800 && unit < 0xDC00 && i + 1 < utf16.size() &&
+                      utf16[i + 1] >= 0xDC00 && utf16[i + 1] < 0xE000;
+    if (!pair) {
+      points += unit;
+      continue;
+    }
+    const auto low = static_cast<char32_t>(utf16[++i]);
+    points += 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+  }
+  return points;
+}
+
+std::wstring FromCodePoints(std::u32string_view codePoints) {
+  std::wstring units;
+  for (const char32_t c : codePoints) {
+    if (c < 0x10000) {
+      units += static_cast<wchar_t>(c);
+      continue;
+    }
+    units += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+    units += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+  }
+  return units;
+}
+
 }  // namespace tk::win32
