@@ -178,3 +178,47 @@ TEST(HeadlessTextBox, OffsetsCountCharactersNotBytes) {
 
 }  // namespace
 }  // namespace tk::headless::testing
+
+namespace tk::headless::testing {
+namespace {
+
+// The clipboard keys act as a native box's; a dropped control code does nothing.
+TEST(HeadlessTextBox, ClipboardKeysCopyCutPasteSelectAllAndUndo) {
+  Focused f("123");
+  auto& kit = f.window->Kit();
+  f.window->PressKey('A', tk::shift::Ctrl);
+  EXPECT_EQ(f.text.SelLength(), 3) << "Ctrl+A selects all";
+  f.window->PressKey(tk::key::Insert, tk::shift::Ctrl);
+  EXPECT_EQ(kit.ClipboardText(), "123");
+  f.window->PressKey(tk::key::End);
+  f.window->PressKey(tk::key::Left, tk::shift::Shift);
+  f.window->PressKey(tk::key::Left, tk::shift::Shift);
+  f.window->PressKey('X', tk::shift::Ctrl);
+  EXPECT_EQ(f.text.Text(), "1");
+  EXPECT_EQ(kit.ClipboardText(), "23");
+  f.window->PressKey('Z', tk::shift::Ctrl);
+  EXPECT_EQ(f.text.Text(), "123") << "undo";
+  f.window->PressKey('Z', tk::shift::Ctrl);
+  EXPECT_EQ(f.text.Text(), "1") << "undo again redoes";
+  f.window->PressKey(tk::key::End);
+  f.window->PressKey(tk::key::Insert, tk::shift::Shift);
+  EXPECT_EQ(f.text.Text(), "123");
+  f.window->PressKey(tk::key::Left, tk::shift::Shift);
+  f.window->PressKey(tk::key::Delete, tk::shift::Shift);
+  EXPECT_EQ(f.text.Text(), "12");
+  EXPECT_EQ(kit.ClipboardText(), "3");
+
+  f.text.events.KeyPress = [](int& charCode) {
+    if (charCode < 32) charCode = 0;
+  };
+  f.window->PressKey('V', tk::shift::Ctrl);
+  EXPECT_EQ(f.text.Text(), "12") << "Ctrl+V's code dropped: no paste";
+  f.text.SetText("9");
+  f.window->PressKey('Z', tk::shift::Ctrl);
+  f.text.events.KeyPress = nullptr;
+  f.window->PressKey('Z', tk::shift::Ctrl);
+  EXPECT_EQ(f.text.Text(), "9") << "code-set text leaves nothing to undo";
+}
+
+}  // namespace
+}  // namespace tk::headless::testing
