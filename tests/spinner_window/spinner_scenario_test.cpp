@@ -5,6 +5,7 @@
 #include "tests/scenario/scenario_gtest.h"
 #include "tests/spinner_window/spinner_dialog.h"
 #include "tolvane/spinner_window.h"
+#include "toolkit/win32/clipboard.h"
 #include "toolkit/win32/wide_text.h"
 
 namespace tolvane::testing {
@@ -48,6 +49,10 @@ Outcome RunOnDialog(const Scenario& row) {
         break;
       case Action::Kind::ClickElsewhere:
         dialog.Click(dialog.Item(IDC_AFTER));
+        break;
+      case Action::Kind::Paste:
+        tk::win32::SetClipboardText(tk::win32::Widen(action.text));
+        dialog.PressKey(VK_INSERT, true);
         break;
     }
   }

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <functional>
 #include <thread>
 #include <vector>
 
 #include "tests/win32/message_box_watcher.h"
 #include "tests/win32/send_input.h"
+#include "toolkit/win32/clipboard.h"
 #include "toolkit/win32/controls.h"
 #include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/windows_api.h"
@@ -119,20 +119,7 @@ void Win32InputDriver::ClickButton(tk::Button& button) {
 void Win32InputDriver::Settle() { toolkit_.PumpMessages(); }
 
 void Win32InputDriver::SetClipboardText(std::string_view text) {
-  const std::wstring wide = tk::win32::Widen(text);
-  const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-  if (memory == nullptr) return;
-  std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
-  GlobalUnlock(memory);
-  if (!OpenClipboard(nullptr)) {
-    GlobalFree(memory);
-    return;
-  }
-  EmptyClipboard();
-  // The clipboard owns the memory once it takes it.
-  if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) GlobalFree(memory);
-  CloseClipboard();
+  tk::win32::SetClipboardText(tk::win32::Widen(text));
 }
 
 }  // namespace tolvane::testing

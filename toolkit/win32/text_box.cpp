@@ -6,30 +6,13 @@
 #include "toolkit/error.h"
 #include "toolkit/insertion.h"
 #include "toolkit/win32/child_windows.h"
+#include "toolkit/win32/clipboard.h"
 #include "toolkit/win32/dpi.h"
 #include "toolkit/win32/gdi_font.h"
 #include "toolkit/win32/keyboard_state.h"
 #include "toolkit/win32/wide_text.h"
 
 namespace tk::win32 {
-
-namespace {
-
-// The clipboard's text, or nothing when it holds none or is busy.
-std::wstring ClipboardText(HWND owner) {
-  if (!OpenClipboard(owner)) return {};
-  std::wstring text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text = units;
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
-
-}  // namespace
 
 TextBox::TextBox(HWND parent, int controlId, std::function<void(HWND)> focusLeft)
     : hwnd_(CreateChild(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, 0, parent, controlId)),
