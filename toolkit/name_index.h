@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -38,11 +39,23 @@ class NameIndex {
     Insert(position, nameAt);
   }
 
-  // Indexes positions 0 .. count-1 afresh.
+  // Indexes positions 0 .. count-1 afresh, in a table at least as large as
+  // the one before.
   template <class NameAt>
   void Rebuild(std::size_t count, const NameAt& nameAt) {
-    Clear();
-    for (std::size_t i = 0; i < count; ++i) Add(i, nameAt);
+    if (SizeFor(count) > slots_.size()) {
+      std::vector<std::uint32_t>(SizeFor(count), 0).swap(slots_);
+    } else {
+      std::fill(slots_.begin(), slots_.end(), 0);
+    }
+    for (std::size_t i = 0; i < count; ++i) Insert(i, nameAt);
+  }
+
+  // Sizes the table for count names at once, so that adding them never
+  // holds an old table beside a new one.
+  template <class NameAt>
+  void Reserve(std::size_t count, const NameAt& nameAt) {
+    if (SizeFor(count) > slots_.size()) Resize(SizeFor(count), nameAt);
   }
 
   void Clear() { std::vector<std::uint32_t>().swap(slots_); }
@@ -82,10 +95,21 @@ class NameIndex {
     }
   }
 
-  // Doubles the table (half full at most, so probes stay short).
+  // Half full at most, so that probes stay short.
+  static std::size_t SizeFor(std::size_t count) {
+    std::size_t size = 16;
+    while (size < count * 2) size *= 2;
+    return size;
+  }
+
   template <class NameAt>
   void Grow(const NameAt& nameAt) {
-    std::vector<std::uint32_t> old(slots_.size() < 8 ? 16 : slots_.size() * 2, 0);
+    Resize(slots_.size() < 8 ? 16 : slots_.size() * 2, nameAt);
+  }
+
+  template <class NameAt>
+  void Resize(std::size_t size, const NameAt& nameAt) {
+    std::vector<std::uint32_t> old(size, 0);
     old.swap(slots_);
     for (const std::uint32_t slot : old)
       if (slot != 0) Insert(slot - 1, nameAt);

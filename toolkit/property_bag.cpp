@@ -26,9 +26,11 @@ MemoryPropertyBag::MemoryPropertyBag(std::vector<Entry> entries) : entries_(std:
 }
 
 void MemoryPropertyBag::Reindex() {
-  index_.Clear();
-  if (entries_.size() > kScanned)
+  if (entries_.size() > kScanned) {
     index_.Rebuild(entries_.size(), [this](std::size_t i) { return NameAt(i); });
+  } else {
+    index_.Clear();
+  }
 }
 
 std::size_t MemoryPropertyBag::Position(std::string_view name) const {
@@ -70,6 +72,11 @@ void MemoryPropertyBag::Set(std::string_view name, PropertyValue value) {
   } else if (entries_.size() > kScanned) {
     index_.Add(entries_.size() - 1, [this](std::size_t j) { return NameAt(j); });
   }
+}
+
+void MemoryPropertyBag::Reserve(std::size_t entries) {
+  entries_.reserve(entries);
+  if (entries > kScanned) index_.Reserve(entries, [this](std::size_t i) { return NameAt(i); });
 }
 
 const PropertyValue* MemoryPropertyBag::Find(std::string_view name) const {

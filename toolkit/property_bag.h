@@ -50,6 +50,9 @@ class MemoryPropertyBag final : public PropertyBag {
 
   // Stores unconditionally, replacing an entry of the same name.
   void Set(std::string_view name, PropertyValue value);
+  // Makes room for this many entries in all, so that filling a large set
+  // never holds its old and its new arrays at once.
+  void Reserve(std::size_t entries);
   const PropertyValue* Find(std::string_view name) const;
   const std::vector<Entry>& Entries() const { return entries_; }
 

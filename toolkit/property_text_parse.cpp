@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -87,6 +88,56 @@ const char* KindName(const PropertyValue& v) {
   return "a number";
 }
 
+// How many entries each large control object holds, by its place among
+// the control objects, read ahead in one quick pass so that its set is
+// sized once. Only a hint: a malformed text is refused by the real reading,
+// and a member needs five bytes at least ("":0,), which bounds the hint.
+std::vector<std::pair<std::size_t, std::size_t>> LargeControls(std::string_view text) {
+  constexpr std::size_t kLarge = 64;
+  constexpr std::size_t kMemberBytes = 5;
+  std::vector<std::pair<std::size_t, std::size_t>> large;
+  std::size_t depth = 0;
+  std::size_t ordinal = 0;
+  std::size_t members = 0;
+  std::size_t opened = 0;
+  bool inObject = false;  // the container at depth 2 is a control's object
+  bool inString = false;
+  bool escaped = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+      if (depth == 2 && inObject && members == 0) members = 1;
+    } else if (c == '{' || c == '[') {
+      if (++depth == 2) {
+        inObject = c == '{';
+        members = 0;
+        opened = i;
+      }
+    } else if (c == '}' || c == ']') {
+      if (depth == 2 && inObject) {
+        const std::size_t hint = std::min(members, (i - opened) / kMemberBytes + 1);
+        if (hint > kLarge) large.emplace_back(ordinal, hint);
+        ++ordinal;
+      }
+      if (depth > 0) --depth;
+    } else if (c == ',' && depth == 2 && inObject) {
+      ++members;
+    }
+  }
+  return large;
+}
+
 // Builds the sets straight from the reader's events. Depth 1 is the
 // document's object, 2 a control's, 3 a font's; anything deeper, and any
 // array, is passed over by counting its brackets.
@@ -98,8 +149,9 @@ class SetsBuilder {
   using string_t = Json::string_t;
   using binary_t = Json::binary_t;
 
-  SetsBuilder(TextCursor& cursor, std::vector<PropertyTextProblem>* problems)
-      : cursor_(cursor), problems_(problems) {}
+  SetsBuilder(TextCursor& cursor, std::vector<PropertyTextProblem>* problems,
+              std::vector<std::pair<std::size_t, std::size_t>> largeControls)
+      : cursor_(cursor), problems_(problems), largeControls_(std::move(largeControls)) {}
 
   bool null() { return Scalar(std::monostate{}); }
   bool boolean(bool b) { return Scalar(b); }
@@ -155,6 +207,7 @@ class SetsBuilder {
   bool start_object(std::size_t) {
     if (!Deeper()) return false;
     if (Skipping()) return true;
+    if (depth_ == 2) ++controlObjects_;
     if (passOverNext_) return PassOver();
     switch (depth_) {
       case 1:
@@ -280,6 +333,12 @@ class SetsBuilder {
       sets_[i].second = MemoryPropertyBag();  // a repeated name replaces the set
     }
     bag_ = &sets_[i].second;
+    while (nextLarge_ < largeControls_.size() &&
+           largeControls_[nextLarge_].first < controlObjects_ - 1)
+      ++nextLarge_;
+    if (nextLarge_ < largeControls_.size() &&
+        largeControls_[nextLarge_].first == controlObjects_ - 1)
+      bag_->Reserve(largeControls_[nextLarge_].second);
   }
 
   void Set(PropertyValue v) { bag_->Set(entry_, std::move(v)); }
@@ -328,6 +387,9 @@ class SetsBuilder {
   PropertySets sets_;
   NameIndex</*ignoreCase=*/false> controls_;
   MemoryPropertyBag* bag_ = nullptr;
+  std::vector<std::pair<std::size_t, std::size_t>> largeControls_;  // (ordinal, entries)
+  std::size_t nextLarge_ = 0;
+  std::size_t controlObjects_ = 0;  // control objects met so far
   FontReader font_;
   std::size_t depth_ = 0;
   std::size_t passOverFloor_ = 0;  // passing over everything deeper than this, when not 0
@@ -361,7 +423,7 @@ PropertySets ParsePropertySets(std::string_view text, std::vector<PropertyTextPr
   const auto* nul = static_cast<const char*>(std::memchr(text.data(), '\0', text.size()));
   const std::string_view document = nul ? text.substr(0, nul - text.data()) : text;
   TextCursor cursor(document);
-  SetsBuilder builder(cursor, problems);
+  SetsBuilder builder(cursor, problems, LargeControls(document));
   std::string control;
   std::string entry;
   if (!Json::sax_parse(cursor.begin(), cursor.end(), &builder)) {

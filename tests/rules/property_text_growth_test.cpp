@@ -83,6 +83,8 @@ TEST(PropertyTextGrowth, ManyKeysAndManyControlsReadInOnePass) {
     manyControls += "\"Tolvane" + std::to_string(i) + "\": {\"Max\": 9, \"Value\": 3}, ";
   manyControls += "\"Last\": {}}";
 
+  // Sized once, read ahead: no old array of entries beside a new one.
+  EXPECT_LT(PeakWhileReading(manyKeys), 6 * manyKeys.size());
   const PropertySets keys = ParsePropertySets(manyKeys);
   ASSERT_EQ(keys.size(), 1u);
   EXPECT_EQ(keys[0].second.Entries().size(), 200001u);
