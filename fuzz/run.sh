@@ -9,6 +9,8 @@ build=$(cd "${1:?build directory}" && pwd)
 seconds=${2:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 targets=(parse_entry property_text property_set event_sequence)
+# Built where the fuzz build has Qt.
+[[ -x "$build/fuzz/fuzz_qt_event_sequence" ]] && targets+=(qt_event_sequence)
 parallel=$(nproc)
 (( parallel > ${#targets[@]} )) && parallel=${#targets[@]}
 
@@ -20,7 +22,8 @@ run_one() {
   local target=$1
   set +e
   mkdir -p "$out/$target/corpus"
-  "$build/fuzz/fuzz_$target" \
+  LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+    "$build/fuzz/fuzz_$target" \
     -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
     -artifact_prefix="$out/$target/" \
     "$out/$target/corpus" "$here/corpus/$target" >"$out/$target/log" 2>&1

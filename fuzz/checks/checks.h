@@ -24,4 +24,10 @@ void CheckPropertySet(std::span<const std::uint8_t> data);
 // with the spinner's invariants checked after every step.
 void CheckEventSequence(std::span<const std::uint8_t> data);
 
+// The same on the Qt backend off screen, through real Qt events: keys,
+// characters, input-method commits, the clipboard, mouse presses and
+// releases on the arrows, the track and the text, the wheel, focus moves,
+// and a Change handler that hides, disables or destroys what it is in.
+void CheckQtEventSequence(std::span<const std::uint8_t> data);
+
 }  // namespace tolvane::fuzzcheck

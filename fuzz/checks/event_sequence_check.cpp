@@ -8,6 +8,7 @@
 #include "fuzz/checks/byte_source.h"
 #include "fuzz/checks/checks.h"
 #include "fuzz/checks/load_oracle.h"
+#include "fuzz/checks/monitor.h"
 #include "fuzz/checks/violation.h"
 #include "spinner/rules.h"
 #include "toolkit/error.h"
@@ -16,8 +17,6 @@ namespace tolvane::fuzzcheck {
 
 namespace {
 
-// Deeper than any honest chain of notifications (a key step nests three).
-constexpr int kDeepestNesting = 12;
 constexpr std::size_t kStepsShown = 24;
 
 int CharCount(const std::string& text) {
@@ -25,87 +24,6 @@ int CharCount(const std::string& text) {
   for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return count;
 }
-
-// Wraps the children's notifications to see every text change and how deep
-// the handlers nest.
-class Monitor {
- public:
-  explicit Monitor(SpinnerRig& rig) : rig_(rig), lastText_(rig.text.Text()) {
-    Watch(rig.text.events.GotFocus);
-    Watch(rig.text.events.LostFocus);
-    Watch(rig.bar.events.Change);
-    Watch(rig.bar.events.GotFocus);
-    Watch(rig.host.events.ExitFocus);
-    Watch(rig.host.events.Paint);
-    auto keyDown = rig.text.events.KeyDown;
-    rig.text.events.KeyDown = [this, keyDown](int& code, int shift) {
-      Nest nest(*this);
-      if (keyDown) keyDown(code, shift);
-    };
-    auto keyPress = rig.text.events.KeyPress;
-    rig.text.events.KeyPress = [this, keyPress](int& code) {
-      Nest nest(*this);
-      if (keyPress) keyPress(code);
-    };
-    auto change = rig.text.events.Change;
-    rig.text.events.Change = [this, change] { TextChanged(change); };
-  }
-
-  // The invariants that hold between any two steps.
-  void CheckBetweenSteps() const {
-    const tk::Int16 lo = std::min(rig_.bar.Min(), rig_.bar.Max());
-    const tk::Int16 hi = std::max(rig_.bar.Min(), rig_.bar.Max());
-    const tk::Int16 v = rig_.bar.Value();
-    Require(lo <= v && v <= hi, "scrValue.Value " + std::to_string(v) + " outside " +
-                                    std::to_string(rig_.bar.Min()) + ".." +
-                                    std::to_string(rig_.bar.Max()));
-    Require(rig_.text.Text() == lastText_,
-            "the text changed to \"" + rig_.text.Text() + "\" without a Change");
-    Require(rig_.changes == textChanges_, "Change was raised " + std::to_string(rig_.changes) +
-                                              " times for " + std::to_string(textChanges_) +
-                                              " text changes");
-    Require(!rig_.bar.HasFocus(), "the scroll bar kept the focus");
-    Require(depth_ == 0, "a notification did not return");
-  }
-
- private:
-  struct Nest {
-    explicit Nest(Monitor& m) : monitor(m) {
-      Require(++monitor.depth_ <= kDeepestNesting, "notifications nested without end");
-    }
-    ~Nest() { --monitor.depth_; }
-    Nest(const Nest&) = delete;
-    Nest& operator=(const Nest&) = delete;
-    Monitor& monitor;
-  };
-
-  void Watch(std::function<void()>& slot) {
-    auto inner = slot;
-    slot = [this, inner] {
-      Nest nest(*this);
-      if (inner) inner();
-    };
-  }
-
-  void TextChanged(const std::function<void()>& inner) {
-    Nest nest(*this);
-    const std::string now = rig_.text.Text();
-    Require(now != lastText_, "Change for text \"" + now + "\" that did not change");
-    lastText_ = now;
-    const int changesBefore = rig_.changes;
-    const int textChangesBefore = ++textChanges_;
-    if (inner) inner();
-    const int nested = textChanges_ - textChangesBefore;
-    Require(rig_.changes - changesBefore - nested == 1,
-            "one text change raised Change " +
-                std::to_string(rig_.changes - changesBefore - nested) + " times");
-  }
-
-  SpinnerRig& rig_;
-  std::string lastText_;
-  int textChanges_ = 0;
-  int depth_ = 0;
-};
 
 // The settings a refused assignment must leave as they were.
 struct Settings {
@@ -133,7 +51,8 @@ std::string Named(std::optional<int> error) {
 
 class Session {
  public:
-  Session(ByteSource& in, SpinnerRig& rig) : in_(in), rig_(rig), monitor_(rig) {}
+  Session(ByteSource& in, SpinnerRig& rig)
+      : in_(in), rig_(rig), monitor_(rig.text, rig.bar, rig.host, rig.changes) {}
 
   void Open() {
     tk::MemoryPropertyBag stored = StoredBounds();

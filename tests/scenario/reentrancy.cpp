@@ -16,7 +16,7 @@ constexpr std::array kTriggers = {
     Trigger::ValueAssignment, Trigger::StoredSetLoad,
 };
 constexpr std::array kReactions = {
-    Reaction::AssignMembers,  Reaction::MessageBox,    Reaction::ReplaceHandler,
+    Reaction::AssignMembers,  Reaction::WarningBox,    Reaction::ReplaceHandler,
     Reaction::ClearHandler,   Reaction::Hide,          Reaction::Disable,
     Reaction::DestroySpinner, Reaction::DestroyWindow,
 };
@@ -51,8 +51,8 @@ const char* ReactionName(Reaction r) {
   switch (r) {
     case Reaction::AssignMembers:
       return "AssignMembers";
-    case Reaction::MessageBox:
-      return "MessageBox";
+    case Reaction::WarningBox:
+      return "WarningBox";
     case Reaction::ReplaceHandler:
       return "ReplaceHandler";
     case Reaction::ClearHandler:
@@ -115,7 +115,7 @@ void React(InputDriver& driver, Host& host, Reaction reaction) {
     case Reaction::AssignMembers:
       AssignEveryMember(*host.spinner);
       return;
-    case Reaction::MessageBox:
+    case Reaction::WarningBox:
       driver.ShowMessageBox("Changed");
       return;
     case Reaction::ReplaceHandler:

@@ -25,7 +25,7 @@ enum class Trigger {
 // What the host's Change handler then does, the first time it runs.
 enum class Reaction {
   AssignMembers,
-  MessageBox,
+  WarningBox,
   ReplaceHandler,
   ClearHandler,
   Hide,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -32,11 +33,19 @@ HWND NativeOf(tk::WindowHandle handle) { return reinterpret_cast<HWND>(handle); 
 }  // namespace
 
 void Win32InputDriver::DeliverUntil(const std::function<bool(const MSG&)>& last,
-                                    const tk::Window* window) {
-  // A key that closes its window leaves the rest of the input nowhere to go.
+                                    const tk::Window* window, HWND target) {
+  // A handler may destroy the window, or close the one the input went to.
+  std::optional<tk::Watch> windowAlive;
+  if (window) windowAlive.emplace(window->Life());
+  modalTookInput_ = false;
+  // A key that closes its window leaves the rest of the input nowhere to go;
+  // a modal box's own loop takes the rest of it.
   tolvane::testing::DeliverUntil(
       last, [this](MSG& msg) { toolkit_.Deliver(msg); },
-      [window] { return !window || window->IsLoaded(); });
+      [&] {
+        return !modalTookInput_ && (!window || (*windowAlive && window->IsLoaded())) &&
+               (!target || IsWindow(target));
+      });
   toolkit_.PumpMessages();
 }
 
@@ -64,10 +73,10 @@ void Win32InputDriver::TypeChar(tk::Window& window, char c) {
 }
 
 void Win32InputDriver::ClickAt(POINT screen, const std::function<bool(const MSG&)>& last,
-                               bool release) {
+                               bool release, HWND target) {
   ASSERT_TRUE(SetCursorPos(screen.x, screen.y));
   SendInputs(LeftClick(release));
-  DeliverUntil(last);
+  DeliverUntil(last, nullptr, target);
 }
 
 void Win32InputDriver::ClickArrow(tk::ScrollBar& bar, bool topArrow) {
@@ -105,6 +114,7 @@ void Win32InputDriver::ShowMessageBox(std::string_view text) {
   MessageBoxWatcher watcher;
   toolkit_.MsgBoxExclamation(text);
   (void)watcher.Stop();
+  modalTookInput_ = true;
 }
 
 void Win32InputDriver::PressArrow(tk::ScrollBar& bar, bool topArrow) {
@@ -112,8 +122,9 @@ void Win32InputDriver::PressArrow(tk::ScrollBar& bar, bool topArrow) {
 }
 
 void Win32InputDriver::ClickButton(tk::Button& button) {
-  ClickAt(CentreOf(dynamic_cast<tk::win32::Button&>(button).Native()),
-          [](const MSG& m) { return m.message == WM_LBUTTONUP; });
+  HWND native = dynamic_cast<tk::win32::Button&>(button).Native();
+  ClickAt(
+      CentreOf(native), [](const MSG& m) { return m.message == WM_LBUTTONUP; }, true, native);
 }
 
 void Win32InputDriver::Settle() { toolkit_.PumpMessages(); }

@@ -37,17 +37,22 @@ class Win32InputDriver final : public InputDriver {
   void PressArrow(tk::ScrollBar& bar, bool topArrow);
   // Presses (and releases) the left button at a point of the screen; `last`
   // recognises the last message of the click that reaches the message loop.
-  void ClickAt(POINT screen, const std::function<bool(const MSG&)>& last, bool release = true);
+  // A handler may close the target's window on the way: nothing more is
+  // awaited then.
+  void ClickAt(POINT screen, const std::function<bool(const MSG&)>& last, bool release = true,
+               HWND target = nullptr);
 
  private:
   // Delivers messages until `last` says one was the end of the input just
   // sent (or the window it went to has closed), then whatever else is
   // queued. Fails the test if it never comes.
-  void DeliverUntil(const std::function<bool(const MSG&)>& last,
-                    const tk::Window* window = nullptr);
+  void DeliverUntil(const std::function<bool(const MSG&)>& last, const tk::Window* window = nullptr,
+                    HWND target = nullptr);
   void DeliverUntilKeyUp(WORD vk, const tk::Window& window);
 
   tk::win32::Toolkit toolkit_;
+  // A warning box ran its own loop, which took the rest of the input.
+  bool modalTookInput_ = false;
 };
 
 }  // namespace tolvane::testing

@@ -51,6 +51,9 @@ QtTextBox::QtTextBox(QWidget& parent)
   setValidator(cap_);
   QLineEdit::setFont(ToQFont(*font_));
   connect(this, &QLineEdit::textChanged, [this](const QString& text) {
+    // Qt reports typing over a selection with the same text as a change.
+    if (text == notified_) return;
+    notified_ = text;
     cap_->TextChanged(text);
     // Code-set text puts the caret at the start before Change, so that a
     // handler may select what it likes.

@@ -75,6 +75,7 @@ class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient
   FontRef font_;
   Colour foreColour_;
   Colour backColour_;
+  QString notified_;  // the text the last Change was for
   int swallowedKey_ = 0;  // a Qt::Key whose press KeyDown swallowed, until its release
 };
 

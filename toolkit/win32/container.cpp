@@ -187,7 +187,7 @@ LRESULT Container::OnWindowPosChanged(const Message& m) {
 }
 
 void Container::ChildLostFocus(HWND next) {
-  if (!IsInside(hwnd_.get(), next) && events.ExitFocus) events.ExitFocus();
+  if (!IsInside(hwnd_.get(), next)) Notify(events.ExitFocus);
 }
 
 int Container::NextControlId() const {
@@ -284,9 +284,7 @@ float Container::TextHeight(std::string_view text) const {
 
 WindowHandle Container::Handle() const { return ToHandle(hwnd_.get()); }
 
-void Container::DeliverPaint() {
-  if (events.Paint) events.Paint();
-}
+void Container::DeliverPaint() { Notify(events.Paint); }
 
 void Container::Refresh() {
   // A hidden window gets no WM_PAINT, yet Refresh must paint before it

@@ -79,8 +79,6 @@ void Button::SetFocus() { ::SetFocus(hwnd_.get()); }
 
 Rect Button::Bounds() const { return ToTwips(scale_, ChildBounds(hwnd_.get())); }
 
-void Button::Clicked() {
-  if (events.Click) events.Click();
-}
+void Button::Clicked() { Notify(events.Click); }
 
 }  // namespace tk::win32

@@ -33,7 +33,7 @@ LRESULT ScrollBar::OnSetFocus(const Message& m) {
   // Coming back with its window after a message box is no new focus.
   if (!hasLogicalFocus_) {
     hasLogicalFocus_ = true;
-    if (events.GotFocus) events.GotFocus();
+    Notify(events.GotFocus);
   }
   return result;
 }
@@ -122,7 +122,7 @@ void ScrollBar::ChangeTo(int value) {
   if (next == value_) return;
   value_ = next;
   ShowPosition();
-  if (events.Change) events.Change();
+  Notify(events.Change);
 }
 
 void ScrollBar::BoundsChanged() {
@@ -167,6 +167,9 @@ int ScrollBar::TrackedValue() const {
 }
 
 void ScrollBar::Scrolled(int request) {
+  // The tracking loop may send one more step after a handler disabled the
+  // bar; a disabled bar does not move.
+  if (!IsWindowEnabled(hwnd_.get())) return;
   const int towardMax = min_ <= max_ ? 1 : -1;
   switch (request) {
     // With no LargeChange in the contract, a click beside the thumb steps
@@ -198,6 +201,8 @@ bool ScrollBar::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_.get()); 
 
 void ScrollBar::SetEnabled(bool enabled) {
   EnableWindow(hwnd_.get(), enabled ? TRUE : FALSE);
+  // A disabled bar's press is over: its tracking loop ends with the capture.
+  if (!enabled && GetCapture() == hwnd_.get()) ReleaseCapture();
   // Enabling the control makes both its arrows available again.
   shownArrows_ = ESB_ENABLE_BOTH;
   if (enabled) ShowArrows();

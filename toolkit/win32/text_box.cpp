@@ -38,7 +38,10 @@ LRESULT TextBox::Route(const Message& m) {
 
 LRESULT TextBox::OnKeyDown(const Message& m) {
   int keyCode = static_cast<int>(m.wParam);
-  if (events.KeyDown) events.KeyDown(keyCode, CurrentShiftState());
+  const Watch alive(Life());
+  Notify(events.KeyDown, keyCode, CurrentShiftState());
+  // A handler that destroyed or disabled the box ends the keystroke.
+  if (!alive || !IsWindowEnabled(m.hwnd)) return 0;
   if (keyCode == 0) {
     // A swallowed key types nothing either: drop the character that
     // TranslateMessage has already queued for it. Only a key that types has
@@ -57,8 +60,9 @@ LRESULT TextBox::OnKeyDown(const Message& m) {
 
 LRESULT TextBox::OnChar(const Message& m) {
   int charCode = static_cast<int>(m.wParam);
-  if (events.KeyPress) events.KeyPress(charCode);
-  if (charCode == 0) return 0;
+  const Watch alive(Life());
+  Notify(events.KeyPress, charCode);
+  if (!alive || charCode == 0 || !IsWindowEnabled(m.hwnd)) return 0;
   return m.DefaultWith(static_cast<WPARAM>(charCode));
 }
 
@@ -77,7 +81,7 @@ LRESULT TextBox::OnSetFocus(const Message& m) {
   const LRESULT result = m.Default();
   if (!hasLogicalFocus_) {
     hasLogicalFocus_ = true;
-    if (events.GotFocus) events.GotFocus();
+    Notify(events.GotFocus);
   }
   return result;
 }
@@ -91,8 +95,9 @@ LRESULT TextBox::OnKillFocus(const Message& m) {
 
 void TextBox::LoseFocus(HWND next) {
   hasLogicalFocus_ = false;
-  if (events.LostFocus) events.LostFocus();
-  if (focusLeft_) focusLeft_(next);
+  const Watch alive(Life());
+  Notify(events.LostFocus);
+  if (alive) Notify(focusLeft_, next);
 }
 
 void TextBox::DropFocus() {
@@ -111,7 +116,7 @@ void TextBox::TextChanged() {
   // Text set by code leaves the caret at the start before anyone hears of
   // the change, whatever the control did with it.
   if (settingText_) Select(0, 0);
-  if (events.Change) events.Change();
+  Notify(events.Change);
 }
 
 LRESULT TextBox::PaintColours(HDC dc, bool enabled) const {

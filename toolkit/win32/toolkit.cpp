@@ -51,6 +51,9 @@ int Toolkit::GetSystemMetrics(SystemMetric metric) const {
 }
 
 void Toolkit::MsgBoxExclamation(std::string_view text) {
+  // A modal box ends any press in progress: a control holding the capture
+  // would never see its button come up.
+  ReleaseCapture();
   MessageBoxW(GetActiveWindow(), Widen(text).c_str(), title_.c_str(), MB_ICONEXCLAMATION | MB_OK);
 }
 

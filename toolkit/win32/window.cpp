@@ -65,6 +65,17 @@ Window::Window(Toolkit& services, const WindowSettings& settings)
   }
 }
 
+namespace {
+
+// A native control's own modal loop (the scroll bar tracking a press) may be
+// what delivered the notification that closed the window; it notices its
+// window gone only when its next message comes, so one is sent.
+void WakeNativeLoops() {
+  if (InsideNotification()) PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+}
+
+}  // namespace
+
 SIZE Window::OuterSize() const {
   return OuterSizeForDpi({scale_.Pixels(clientWidth_), scale_.Pixels(clientHeight_)}, kStyle,
                          kExStyle, scale_.Dpi());
@@ -80,6 +91,7 @@ Window::~Window() {
   labels_.clear();
   ForgetOwner(hwnd_.get());
   hwnd_.reset();
+  WakeNativeLoops();
   if (wasLoaded) services_.WindowClosed();
 }
 
@@ -266,6 +278,7 @@ void Window::Unload() {
   // Closing notifies no control, as focus leaves them one by one.
   for (const auto& container : containers_) container->Silence();
   DestroyWindow(hwnd_.get());
+  WakeNativeLoops();
 }
 
 }  // namespace tk::win32
