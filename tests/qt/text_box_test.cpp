@@ -263,6 +263,22 @@ TEST(QtTextBox, SetTextNotifiesBeforeReturningAndLeavesTheCaretAtTheStart) {
   EXPECT_EQ(f.text.SelLength(), 0);
 }
 
+// Found by the Qt event fuzzer: Qt reports typing a character over the same
+// selected character as a text change.
+TEST(QtTextBox, TypingTheSelectedTextOverItselfIsNoChange) {
+  BareControls f;
+  f.text.SetFocus();
+  f.text.SetText("0");
+  f.text.SetSelStart(0);
+  f.text.SetSelLength(1);
+  f.log.clear();
+  f.driver.TypeChar(*f.window, '0');
+  EXPECT_EQ(f.text.Text(), "0");
+  EXPECT_EQ(f.log, Log{});
+  f.driver.TypeChar(*f.window, '1');
+  EXPECT_EQ(f.log, Log{"text.Change"});
+}
+
 struct CapRow {
   std::string name;
   int cap;
