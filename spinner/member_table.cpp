@@ -22,13 +22,15 @@ enum MemberId : int {
   kIncrementId,
   kForeColorId,
   kBackColorId,
+  // The opt-in switches added later keep ids of their own range.
+  kAccelerateId = 0x60030020,
   kFontId = -512,
 };
 
 constexpr std::string_view kBoundDescription =
     "Returns/sets a scroll bar position's maximum Value property setting.";
 
-constexpr std::array<MemberInfo, 11> kMembers{{
+constexpr std::array<MemberInfo, 12> kMembers{{
     {"Max", MemberKind::Property, kMaxId, kBoundDescription},
     {"Min", MemberKind::Property, kMinId, kBoundDescription},
     {"Value", MemberKind::Property, kValueId, "Returns/sets the value of an object."},
@@ -46,6 +48,10 @@ constexpr std::array<MemberInfo, 11> kMembers{{
      "Returns/sets the foreground color used to display text and graphics in an object."},
     {"BackColor", MemberKind::Property, kBackColorId,
      "Returns/sets the background color used to display text and graphics in an object."},
+    {"Accelerate", MemberKind::Property, kAccelerateId,
+     "Returns/sets whether a held arrow or arrow key steps faster the longer it is held: 5 "
+     "increments a step from one second on, 10 from two, never past Min or Max; letting go "
+     "starts over. False by default."},
     {"Change", MemberKind::Event, Tolvane::kChangeEventId,
      "Occurs when the contents of a control have changed."},
 }};
@@ -114,6 +120,10 @@ tk::PropertyValue InvokeMember(Tolvane& s, int id, Access access, const tk::Prop
     case kBackColorId:
       return Property(
           access, [&] { return Number(s.BackColor()); }, [&] { s.BackColor(tk::ToColour(arg)); });
+    case kAccelerateId:
+      return Property(
+          access, [&] { return tk::PropertyValue(s.Accelerate()); },
+          [&] { s.Accelerate(tk::ToBool(arg)); });
     default:
       throw NotSupported();
   }

@@ -134,14 +134,20 @@ SpinValue ClampToRange(WideInt a, SpinValue min, SpinValue max) {
 
 bool IsAcceptedChar(int charCode) { return (charCode >= '0' && charCode <= '9') || charCode == 8; }
 
-SpinValue StepTowardMin(SpinValue value, SpinValue inc, SpinValue min) {
+SpinValue StepTowardMin(SpinValue value, WorkingInt inc, SpinValue min) {
   const WorkingInt next = WorkingInt{value} - inc;
   return next > min ? static_cast<SpinValue>(next) : min;
 }
 
-SpinValue StepTowardMax(SpinValue value, SpinValue inc, SpinValue max) {
+SpinValue StepTowardMax(SpinValue value, WorkingInt inc, SpinValue max) {
   const WorkingInt next = WorkingInt{value} + inc;
   return next < max ? static_cast<SpinValue>(next) : max;
+}
+
+int HoldMultiplier(WideInt heldMilliseconds) {
+  if (heldMilliseconds >= 2000) return 10;
+  if (heldMilliseconds >= 1000) return 5;
+  return 1;
 }
 
 }  // namespace tolvane

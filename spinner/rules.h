@@ -34,7 +34,16 @@ SpinValue ClampToRange(WideInt a, SpinValue min, SpinValue max);
 bool IsAcceptedChar(int charCode);
 
 // One step toward the bound, never past it, without 16-bit overflow.
-SpinValue StepTowardMin(SpinValue value, SpinValue inc, SpinValue min);
-SpinValue StepTowardMax(SpinValue value, SpinValue inc, SpinValue max);
+SpinValue StepTowardMin(SpinValue value, WorkingInt inc, SpinValue min);
+SpinValue StepTowardMax(SpinValue value, WorkingInt inc, SpinValue max);
+
+// Steps in one direction that follow each other within this many
+// milliseconds are one hold: auto-repeat of a held key or arrow always is,
+// a person's separate presses are not.
+constexpr WideInt kHoldGapMilliseconds = 150;
+
+// How many increments one step of a hold moves, from the time since the
+// hold's first step: 1, then 5 from one second on, 10 from two.
+int HoldMultiplier(WideInt heldMilliseconds);
 
 }  // namespace tolvane

@@ -89,8 +89,10 @@ void Tolvane::txtValue_KeyDown(int& KeyCode, int /*Shift: arrows step whatever i
   // Swallowed even when a handler below ends the spinner: the key was ours.
   KeyCode = 0;  // the text box must not move its caret as well
   const Alive alive(*this);
-  scrValue.SetValue(up ? StepTowardMin(scrValue.Value(), scrValue.SmallChange(), scrValue.Min())
-                       : StepTowardMax(scrValue.Value(), scrValue.SmallChange(), scrValue.Max()));
+  const WorkingInt inc = accelerate_ ? WorkingInt{scrValue.SmallChange()} * HoldFactor(up ? -1 : 1)
+                                     : scrValue.SmallChange();
+  scrValue.SetValue(up ? StepTowardMin(scrValue.Value(), inc, scrValue.Min())
+                       : StepTowardMax(scrValue.Value(), inc, scrValue.Max()));
   if (!alive) return;
   ShowValue();
 }
@@ -113,12 +115,47 @@ void Tolvane::txtValue_GotFocus() { SelectAllText(); }
 void Tolvane::txtValue_LostFocus() { ShowValue(); }
 
 void Tolvane::scrValue_Change() {
+  if (accelerate_) {
+    if (accelerating_) return;  // the outer call shows it
+    const Alive alive(*this);
+    AccelerateArrowStep();
+    if (!alive) return;
+  }
   // Changes made by code end here; only a mouse-driven change shows itself.
   if (!ScrollBarHasCapture()) return;
   const Alive alive(*this);
   ShowValue();
   if (!alive) return;
   SelectAllText();
+}
+
+tk::Int16 Tolvane::HoldFactor(int direction) {
+  const std::int64_t now = container.Services().Milliseconds();
+  if (direction != hold_.direction || now - hold_.last > kHoldGapMilliseconds) {
+    hold_ = {direction, now, now};
+  }
+  hold_.last = now;
+  return static_cast<tk::Int16>(HoldMultiplier(now - hold_.start));
+}
+
+void Tolvane::AccelerateArrowStep() {
+  const tk::Int16 before = lastBarValue_;
+  const tk::Int16 now = scrValue.Value();
+  lastBarValue_ = now;
+  if (!ScrollBarHasCapture() || now == before) return;
+  // The bar has made one step of the hold; the rest of the multiple follows it.
+  const int direction = now < before ? -1 : 1;
+  const int extra = HoldFactor(direction) - 1;
+  if (extra <= 0) return;
+  const WorkingInt inc = WorkingInt{scrValue.SmallChange()} * extra;
+  const tk::Int16 target = direction < 0 ? StepTowardMin(now, inc, scrValue.Min())
+                                         : StepTowardMax(now, inc, scrValue.Max());
+  accelerating_ = true;
+  const Alive alive(*this);
+  scrValue.SetValue(target);
+  if (!alive) return;
+  accelerating_ = false;
+  lastBarValue_ = scrValue.Value();
 }
 
 void Tolvane::scrValue_GotFocus() { txtValue.SetFocus(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "toolkit/container.h"
@@ -10,8 +11,9 @@ namespace tolvane {
 
 // A numeric spinner: a borderless text box beside a vertical scroll bar,
 // editing one 16-bit value between two bounds. It keeps no state of its
-// own: the scroll bar holds the bounds, value and step; the text box the
-// font; the container the colours and the enabled state.
+// own beyond its opt-in switches: the scroll bar holds the bounds, value and
+// step; the text box the font; the container the colours and the enabled
+// state.
 //
 // Construct it on a container the host gave it; it adds its two children
 // and handles the container's and the children's notifications until it is
@@ -60,6 +62,11 @@ class Tolvane {
   void ForeColor(tk::Colour New_ForeColor);
   tk::Colour BackColor() const;
   void BackColor(tk::Colour New_BackColor);
+  // Off by default. On: while an arrow or an arrow key is held, each step
+  // moves 5 increments from one second on and 10 from two, never past a
+  // bound; letting go starts over.
+  bool Accelerate() const;
+  void Accelerate(bool New_Accelerate);
 
   // The host's handler for the event Change (raised on every text change).
   // It may replace or clear itself while it runs.
@@ -98,6 +105,10 @@ class Tolvane {
   };
 
   void SelectAllText();
+  // Multiplies a step by how long the hold it belongs to has lasted
+  // (direction -1 toward Min, +1 toward Max).
+  tk::Int16 HoldFactor(int direction);
+  void AccelerateArrowStep();
   bool ScrollBarHasCapture() const;
   void ShowValue();
   void ReportInvalidValue() const;
@@ -108,6 +119,16 @@ class Tolvane {
   // The host may destroy the window, and with it the container, first.
   tk::Watch containerAlive_;
   tk::Lifeline life_;
+
+  bool accelerate_ = false;
+  // The hold being stepped: its direction, first and latest step times.
+  struct Hold {
+    int direction = 0;
+    std::int64_t start = 0;
+    std::int64_t last = 0;
+  } hold_;
+  tk::Int16 lastBarValue_ = 0;  // the value before the bar's latest change
+  bool accelerating_ = false;   // our own extra step of an arrow hold
 };
 
 }  // namespace tolvane

@@ -110,6 +110,15 @@ void Tolvane::BackColor(tk::Colour New_BackColor) {
   if (alive) LayoutSpinner();
 }
 
+bool Tolvane::Accelerate() const { return accelerate_; }
+
+void Tolvane::Accelerate(bool New_Accelerate) {
+  accelerate_ = New_Accelerate;
+  lastBarValue_ = scrValue.Value();
+  hold_ = {};
+  container.PropertyChanged("Accelerate");  // nothing of ours runs after it
+}
+
 void Tolvane::ReportInvalidValue() const {
   // At design time the designer silently keeps the old value.
   if (container.AmbientUserMode()) throw tk::InvalidPropertyValueError();

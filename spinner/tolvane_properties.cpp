@@ -16,6 +16,7 @@ constexpr tk::Int16 kDefaultMin = 0;
 constexpr tk::Int16 kDefaultValue = 0;
 constexpr bool kDefaultEnabled = true;
 constexpr tk::Int16 kDefaultIncrement = 1;
+constexpr bool kDefaultAccelerate = false;
 
 tk::PropertyValue Stored(tk::Int16 v) { return std::int64_t{v}; }
 tk::PropertyValue Stored(tk::Colour c) { return std::int64_t{c}; }
@@ -68,6 +69,10 @@ void Tolvane::WriteProperties(tk::PropertyBag& bag) const {
   bag.WriteProperty("Increment", Stored(scrValue.SmallChange()), Stored(kDefaultIncrement));
   bag.WriteProperty("ForeColor", Stored(container.ForeColor()), Stored(tk::kButtonText));
   bag.WriteProperty("BackColor", Stored(container.BackColor()), Stored(tk::kWindowBackground));
+  // Written only when set, so that a set saved without it saves again to the
+  // same text in any bag.
+  if (accelerate_ != kDefaultAccelerate)
+    bag.WriteProperty("Accelerate", accelerate_, kDefaultAccelerate);
 }
 
 void Tolvane::ReadProperties(tk::PropertyBag& bag) {
@@ -89,6 +94,11 @@ void Tolvane::ReadProperties(tk::PropertyBag& bag) {
   step("BackColor", [&] {
     container.SetBackColor(
         tk::ToColour(bag.ReadProperty("BackColor", Stored(tk::kWindowBackground))));
+  });
+  step("Accelerate", [&] {
+    const bool on = tk::ToBool(bag.ReadProperty("Accelerate", kDefaultAccelerate));
+    accelerate_ = on;
+    lastBarValue_ = scrValue.Value();
   });
   // Loading is the one time the text is filled from the value and capped.
   step([&] { ShowValue(); });

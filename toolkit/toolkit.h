@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -32,6 +34,14 @@ class Toolkit {
   virtual std::unique_ptr<Window> NewWindow(const WindowSettings& settings) = 0;
   // Runs the message loop until no window is loaded; returns the exit code.
   virtual int Run() = 0;
+
+  // A steady clock in milliseconds, for telling how long a press lasts; only
+  // differences between readings mean anything.
+  virtual std::int64_t Milliseconds() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
 };
 
 }  // namespace tk

@@ -67,7 +67,8 @@ SpinnerWidget::SpinnerWidget(QWidget* parent)
   setSizePolicy(QSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed, QSizePolicy::SpinBox));
   setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(&parts_->TextBox());
-  announced_ = {minimum(), maximum(), value(), singleStep(), foreColor(), backColor()};
+  announced_ = {minimum(),   maximum(),   value(),     singleStep(),
+                foreColor(), backColor(), accelerate()};
   parts_->notices.change = [this] { ++pendingChanges_; };
   parts_->notices.exitFocus = [this] { pendingExit_ = true; };
   parts_->notices.property = [this](std::string_view name) { Noticed(name); };
@@ -158,6 +159,12 @@ bool SpinnerWidget::setValue(int value) {
 
 bool SpinnerWidget::setSingleStep(int step) {
   return Assign16(step, [this](tk::Int16 v) { spinner().Increment(v); });
+}
+
+bool SpinnerWidget::accelerate() const { return spinner().Accelerate(); }
+
+bool SpinnerWidget::setAccelerate(bool on) {
+  return Attempt([&] { spinner().Accelerate(on); });
 }
 
 bool SpinnerWidget::setForeColor(const QColor& colour) {
@@ -284,6 +291,9 @@ void SpinnerWidget::Announce() {
     return;
   if (!announce([this] { return backColor(); }, announced_.backColor,
                 &SpinnerWidget::backColorChanged))
+    return;
+  if (!announce([this] { return accelerate(); }, announced_.accelerate,
+                &SpinnerWidget::accelerateChanged))
     return;
   while (pendingChanges_ > 0) {
     --pendingChanges_;

@@ -63,6 +63,7 @@ class SpinnerWidget : public detail::RefusableWrites {
   Q_PROPERTY(int singleStep READ singleStep WRITE setSingleStep NOTIFY singleStepChanged)
   Q_PROPERTY(QColor foreColor READ foreColor WRITE setForeColor NOTIFY foreColorChanged)
   Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor NOTIFY backColorChanged)
+  Q_PROPERTY(bool accelerate READ accelerate WRITE setAccelerate NOTIFY accelerateChanged)
 
  public:
   explicit SpinnerWidget(QWidget* parent = nullptr);
@@ -81,6 +82,9 @@ class SpinnerWidget : public detail::RefusableWrites {
   // The colours as drawn; a system colour reads as the palette shows it.
   QColor foreColor() const;
   QColor backColor() const;
+  // Off by default: a held arrow or arrow key steps faster the longer it is
+  // held, as QSpinBox's accelerated does.
+  bool accelerate() const;
 
   // For hosts that keep stored property sets: hands the spinner its set
   // (a failing entry shows the one warning "Property Load Error") or asks it
@@ -104,6 +108,7 @@ class SpinnerWidget : public detail::RefusableWrites {
   bool setSingleStep(int step);
   bool setForeColor(const QColor& colour);
   bool setBackColor(const QColor& colour);
+  bool setAccelerate(bool on);
 
  signals:
   // Every change of the text (the spinner's event Change).
@@ -117,6 +122,7 @@ class SpinnerWidget : public detail::RefusableWrites {
   void singleStepChanged(int step);
   void foreColorChanged(const QColor& colour);
   void backColorChanged(const QColor& colour);
+  void accelerateChanged(bool on);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -130,6 +136,7 @@ class SpinnerWidget : public detail::RefusableWrites {
     int singleStep = 0;
     QColor foreColor;
     QColor backColor;
+    bool accelerate = false;
   };
 
   template <class Assign>

@@ -98,6 +98,8 @@ LRESULT SpinnerControl::Route(const Message& m) {
       {TSM_GETINCREMENT, &SpinnerControl::OnGetIncrement},
       {TSM_SETPROPERTIES, &SpinnerControl::OnSetProperties},
       {TSM_GETPROPERTIES, &SpinnerControl::OnGetProperties},
+      {TSM_SETACCELERATE, &SpinnerControl::OnSetAccelerate},
+      {TSM_GETACCELERATE, &SpinnerControl::OnGetAccelerate},
   });
   for (const auto& route : routes) {
     if (route.id == m.id) return (this->*route.handle)(m);
@@ -202,6 +204,12 @@ LRESULT SpinnerControl::OnSetIncrement(const Message& m) {
 }
 
 LRESULT SpinnerControl::OnGetIncrement(const Message&) { return spinner_.Increment(); }
+
+LRESULT SpinnerControl::OnSetAccelerate(const Message& m) {
+  return Assign([&] { spinner_.Accelerate(m.wParam != 0); });
+}
+
+LRESULT SpinnerControl::OnGetAccelerate(const Message&) { return spinner_.Accelerate(); }
 
 LRESULT SpinnerControl::OnSetProperties(const Message& m) {
   const auto* text = reinterpret_cast<const char*>(m.lParam);

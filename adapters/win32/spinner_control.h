@@ -63,6 +63,8 @@ class SpinnerControl final : private AccessibleSource {
   LRESULT OnGetIncrement(const Message& m);
   LRESULT OnSetProperties(const Message& m);
   LRESULT OnGetProperties(const Message& m);
+  LRESULT OnSetAccelerate(const Message& m);
+  LRESULT OnGetAccelerate(const Message& m);
 
   // Runs one assignment as a message does: a refusal becomes a return of 0
   // and GetLastError; the value is compared once, when it is over.

@@ -177,6 +177,30 @@ TEST(SpinnerWidget, MembersAssignedDirectlyAreAnnouncedToo) {
   EXPECT_TRUE(widget.spinner().Enabled());
 }
 
+// The opt-in switches are properties off by default, announced once per change
+// however they are set.
+TEST(SpinnerWidget, SwitchesAreNotifyingPropertiesOffByDefault) {
+  struct Switch {
+    const char* property;
+    void (SpinnerWidget::*signal)(bool);
+    bool (Tolvane::*member)() const;
+  };
+  for (const Switch& s :
+       {Switch{"accelerate", &SpinnerWidget::accelerateChanged, &Tolvane::Accelerate}}) {
+    SCOPED_TRACE(s.property);
+    SpinnerWidget widget;
+    QSignalSpy spy(&widget, s.signal);
+    EXPECT_FALSE(widget.property(s.property).toBool());
+    EXPECT_TRUE(widget.setProperty(s.property, true));
+    EXPECT_TRUE((widget.spinner().*s.member)());
+    EXPECT_TRUE(widget.setProperty(s.property, true));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_TRUE(spy.at(0).at(0).toBool());
+    EXPECT_TRUE(widget.setProperty(s.property, false));
+    EXPECT_EQ(spy.count(), 2);
+  }
+}
+
 TEST(SpinnerWidget, SizeHintFollowsTheLayoutRule) {
   SpinnerWidget widget;
   QFont big = widget.font();

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace tolvane {
 namespace {
@@ -135,6 +136,16 @@ TEST(StepRules, StopAtTheBoundWithoutOverflow) {
   };
   for (const auto& c : towardMax)
     EXPECT_EQ(StepTowardMax(c.value, c.inc, c.bound), c.expected) << c.value << "+" << c.inc;
+}
+
+// A held step's multiple: the increment times up to 10 stays far inside the
+// working range, and the steps saturate at the bound.
+TEST(Rules, HeldStepsGrowAtOneAndTwoSecondsAndSaturate) {
+  const std::pair<WideInt, int> curve[] = {{0, 1},    {999, 1},   {1000, 5},
+                                           {1999, 5}, {2000, 10}, {3'600'000, 10}};
+  for (const auto& [held, multiple] : curve) EXPECT_EQ(HoldMultiplier(held), multiple) << held;
+  EXPECT_EQ(StepTowardMax(30000, WorkingInt{32767} * 10, 32767), 32767);
+  EXPECT_EQ(StepTowardMin(-30000, WorkingInt{32767} * 10, -32768), -32768);
 }
 
 }  // namespace

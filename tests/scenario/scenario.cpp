@@ -86,6 +86,12 @@ std::vector<Scenario> BuildScenarios() {
     {"paste keeps its first line only", 0, 1000, 1, 0, {A::Tab(), A::Paste("3\n4")}, 3, "3", 1},
     {"paste between typed digits goes in at the caret", 0, 1000, 1, 0,
      {A::Tab(), A::Type("19"), A::Key(Left), A::Paste("-8")}, 189, "189", 3},
+    {"Accelerate: steps within the first second move one increment", 0, 100, 5, 10,
+     {A::Tab(), A::Key(Down), A::Key(Down), A::Key(Down), A::Key(Up)}, 20, "20", 4, Focus::Text,
+     {{"Accelerate", true}}},
+    {"Accelerate: arrow clicks move one increment", 0, 100, 5, 50,
+     {A::Tab(), A::TopArrow(), A::TopArrow(), A::BottomArrow()}, 45, "45", 3, Focus::Text,
+     {{"Accelerate", true}}},
   };
   // clang-format on
 }
@@ -183,6 +189,7 @@ Outcome RunScenario(ScenarioStage& stage, const Scenario& row) {
   tk::MemoryPropertyBag stored({{"Max", std::int64_t{row.max}},
                                 {"Min", std::int64_t{row.min}},
                                 {"Value", std::int64_t{row.value}}});
+  for (const auto& [name, value] : row.stored) stored.Set(name, value);
   stage.Load(stored);
   if (row.increment != 1) spinner.Increment(static_cast<tk::Int16>(row.increment));
 

@@ -46,6 +46,8 @@ struct Scenario {
   std::string text_after;
   int changes = 0;  // Change events raised during the actions
   Focus focus_after = Focus::Text;
+  // Further entries of the row's stored set, e.g. {"Accelerate", true}.
+  std::vector<tk::MemoryPropertyBag::Entry> stored = {};
 };
 
 // gtest prints a row by its name.

@@ -157,7 +157,7 @@ TEST(MemberTable, DescribesEveryMemberWithItsId) {
   }
   EXPECT_EQ(names, (std::vector<std::string_view>{"Max", "Min", "Value", "hwnd", "Enabled",
                                                   "Refresh", "Increment", "Font", "ForeColor",
-                                                  "BackColor", "Change"}));
+                                                  "BackColor", "Accelerate", "Change"}));
   EXPECT_EQ(FindMember("font")->id, -512);
   EXPECT_EQ(FindMember("Change")->id, 1);
   EXPECT_EQ(FindMember("Max")->description,

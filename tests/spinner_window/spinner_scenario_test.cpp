@@ -5,6 +5,7 @@
 #include "tests/scenario/scenario_gtest.h"
 #include "tests/spinner_window/spinner_dialog.h"
 #include "tolvane/spinner_window.h"
+#include "toolkit/property_value.h"
 #include "toolkit/win32/clipboard.h"
 #include "toolkit/win32/wide_text.h"
 
@@ -23,6 +24,16 @@ Outcome RunOnDialog(const Scenario& row) {
   EXPECT_TRUE(dialog.Send(TSM_SETPROPERTIES, 0, reinterpret_cast<LPARAM>(stored.c_str())));
   if (row.increment != 1) {
     EXPECT_TRUE(dialog.Send(TSM_SETINCREMENT, static_cast<WPARAM>(row.increment)));
+  }
+  // The row's switches through their own messages.
+  for (const auto& [name, value] : row.stored) {
+    const WPARAM on = tk::ToBool(value) ? TRUE : FALSE;
+    if (name == "Accelerate") {
+      EXPECT_TRUE(dialog.Send(TSM_SETACCELERATE, on));
+      EXPECT_EQ(dialog.Send(TSM_GETACCELERATE), static_cast<LRESULT>(on));
+    } else {
+      ADD_FAILURE() << "no message for " << name;
+    }
   }
   dialog.Show();
   SetFocus(dialog.Item(IDC_BEFORE));

@@ -84,6 +84,7 @@ void HeadlessScrollBar::Press(Arrow arrow, int repeats) {
   HeadlessToolkit& kit = parent_.Kit();
   const CaptureHeld capture(kit, handle_);
   for (int step = 0; step <= repeats; ++step) {
+    if (step > 0) kit.AdvanceClock(step == 1 ? kit.kFirstRepeatMs : kit.kRepeatMs);
     StepToward(arrow == Arrow::Top ? min_ : max_);
     // What a Change handler did to the bar ends the press.
     if (!alive || !CanTakeFocus() || kit.GetCapture() != handle_) return;

@@ -68,6 +68,13 @@ class HeadlessToolkit final : public Toolkit {
   // Something the user will do once Run() is going.
   void QueueUserAction(std::function<void()> action);
 
+  // The simulated clock: it moves only when told, or while an arrow is held
+  // (kFirstRepeatMs before the first repeat, kRepeatMs before each other).
+  std::int64_t Milliseconds() const override { return clock_; }
+  void AdvanceClock(std::int64_t milliseconds) { clock_ += milliseconds; }
+  static constexpr int kFirstRepeatMs = 500;
+  static constexpr int kRepeatMs = 50;
+
   // Gives the mouse capture to a window (0 releases it).
   void SetCapture(WindowHandle handle) { capture_ = handle; }
   // Releases the capture if this window holds it.
@@ -92,6 +99,7 @@ class HeadlessToolkit final : public Toolkit {
   float lineHeightPerPoint_ = 1.6f;
   WindowHandle capture_ = 0;
   WindowHandle lastHandle_ = 0;
+  std::int64_t clock_ = 0;
   std::vector<std::string> messageBoxes_;
   std::string clipboard_;
   std::deque<std::function<void()>> userActions_;

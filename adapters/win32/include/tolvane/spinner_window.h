@@ -30,6 +30,10 @@
 /* wParam the buffer's size in bytes, lParam a char* buffer or null. Returns
  * the length of the JSON text without its NUL; copies as much as fits. */
 #define TSM_GETPROPERTIES (0x0400 + 108)
+/* Accelerate, off by default: a held arrow or arrow key steps faster the
+ * longer it is held. wParam TRUE or FALSE; the get message returns it. */
+#define TSM_SETACCELERATE (0x0400 + 121)
+#define TSM_GETACCELERATE (0x0400 + 122)
 
 /* Notifications. WM_COMMAND: the control id and one of these in wParam,
  * the spinner's window in lParam. */
