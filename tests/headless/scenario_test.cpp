@@ -14,6 +14,14 @@ TEST_P(HeadlessScenario, EndsAsExpected) {
   ExpectOutcome(GetParam(), RunScenario(driver, GetParam()));
 }
 
+// The simulated bar repeats 500 ms after the press, then every 50 ms: the
+// repeats from one second after the first go 5 increments at a time.
+TEST(HeadlessHeldArrow, AccelerateMultipliesTheStepsAfterOneSecond) {
+  HeadlessInputDriver driver;
+  EXPECT_EQ(HoldBottomArrow(driver, false, 30), 31);
+  EXPECT_EQ(HoldBottomArrow(driver, true, 30), 21 + 10 * 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Spinner, HeadlessScenario, ::testing::ValuesIn(SpinnerScenarios()),
                          ScenarioRowName);
 

@@ -15,6 +15,15 @@ TEST_P(QtScenario, EndsAsExpected) {
   ExpectOutcome(GetParam(), RunScenario(driver, GetParam()));
 }
 
+// A real hold: QScrollBar repeats on its own timer, so the accelerated hold
+// only has to outrun the plain one clearly.
+TEST(QtHeldArrow, AccelerateOutrunsAPlainHold) {
+  QtInputDriver driver(TestToolkit());
+  const int plain = HoldBottomArrow(driver, false, 30);
+  EXPECT_EQ(plain, 31);
+  EXPECT_GE(HoldBottomArrow(driver, true, 30), plain + 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Spinner, QtScenario, ::testing::ValuesIn(SpinnerScenarios()),
                          ScenarioRowName);
 

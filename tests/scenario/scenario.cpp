@@ -211,4 +211,17 @@ Outcome RunScenario(InputDriver& driver, const Scenario& row) {
   return RunScenario(stage, row);
 }
 
+int HoldBottomArrow(InputDriver& driver, bool accelerate, int repeats) {
+  ToolkitStage stage(driver);
+  tk::MemoryPropertyBag stored({{"Max", std::int64_t{1000}}, {"Accelerate", accelerate}});
+  stage.Load(stored);
+  stage.Start();
+  auto& bar = const_cast<tk::ScrollBar&>(stage.Spinner().ScrollBarChild());
+  driver.HoldArrow(bar, false, repeats);
+  driver.Settle();
+  const int reached = bar.Value();
+  stage.Finish();
+  return reached;
+}
+
 }  // namespace tolvane::testing

@@ -91,4 +91,10 @@ Outcome RunScenario(ScenarioStage& stage, const Scenario& row);
 // the actions and reports what it sees.
 Outcome RunScenario(InputDriver& driver, const Scenario& row);
 
+// Holds the bottom arrow of a spinner 0..1000 stepping by 1, with Accelerate
+// on or off, for that many auto-repeats in the scenario window; returns the
+// value reached. How long a repeat takes is the backend's own, so only the
+// headless result is exact.
+int HoldBottomArrow(InputDriver& driver, bool accelerate, int repeats);
+
 }  // namespace tolvane::testing

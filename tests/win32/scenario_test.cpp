@@ -14,6 +14,15 @@ TEST_P(Win32Scenario, EndsAsExpected) {
   ExpectOutcome(GetParam(), RunScenario(driver, GetParam()));
 }
 
+// A real hold: the scroll bar repeats on its own timer for as long as the
+// driver holds, so the accelerated hold only has to outrun the plain one.
+TEST(Win32HeldArrow, AccelerateOutrunsAPlainHold) {
+  Win32InputDriver driver;
+  const int plain = HoldBottomArrow(driver, false, 30);
+  EXPECT_GT(plain, 10);
+  EXPECT_GE(HoldBottomArrow(driver, true, 30), plain + 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Spinner, Win32Scenario, ::testing::ValuesIn(SpinnerScenarios()),
                          ScenarioRowName);
 
