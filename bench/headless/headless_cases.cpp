@@ -92,6 +92,13 @@ const CaseFile kCases([] {
                                  f.window->PressKey(Forward(i) ? tk::key::Down : tk::key::Up);
                                })
           .WithGoal("", kKeyStepInstructions),
+      // The opt-in switch on: a clock reading and the hold's bookkeeping per step.
+      MakeCase<SpinnerFixture>(kRow, "Down key step", "Accelerate on",
+                               "Down then Up key into txtValue, Accelerate on",
+                               [](SpinnerFixture& f, std::uint64_t i) {
+                                 if (i == 0) f.spinner.Accelerate(true);
+                                 f.window->PressKey(Forward(i) ? tk::key::Down : tk::key::Up);
+                               }),
       MakeCase<BareFixture>(kRow, "Down key step", "floor",
                             "bare scroll bar SetValue + text box SetText",
                             [](BareFixture& f, std::uint64_t i) {
