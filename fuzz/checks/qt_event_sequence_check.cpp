@@ -402,7 +402,11 @@ class Session {
         ArmHandler();
         return;
       case Reaction::Assign:
-        spinner_->Value(spinner_->Min() < spinner_->Max() ? spinner_->Min() : spinner_->Max());
+        // As a host would, it catches the refusal (Min above Max refuses any Value).
+        try {
+          spinner_->Value(spinner_->Min());
+        } catch (const tk::Error&) {
+        }
         return;
     }
   }
