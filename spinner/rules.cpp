@@ -102,6 +102,14 @@ WorkingInt ParseEntry(std::string_view text) {
   const NumberPrefix number = LeadingNumber(text);
   if (number.unsigned_part.empty()) return 0;
 
+  // Whole numbers of up to nine digits, what a step writes, need no double.
+  if (number.unsigned_part.size() <= 9 &&
+      SkipDigits(number.unsigned_part, 0) == number.unsigned_part.size()) {
+    WorkingInt whole = 0;
+    for (const char c : number.unsigned_part) whole = whole * 10 + (c - '0');
+    return number.negative ? -whole : whole;
+  }
+
   double magnitude = 0;
   const char* first = number.unsigned_part.data();
   const char* last = first + number.unsigned_part.size();

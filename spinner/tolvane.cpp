@@ -70,12 +70,14 @@ Tolvane::~Tolvane() {
 }
 
 void Tolvane::OnChange(std::function<void()> handler) {
-  if (!handler) {
+  // A handler replacing itself leaves the running copy (Notify's) intact.
+  onChange_ = std::move(handler);
+  if (!onChange_) {
     container.hostEvents = nullptr;
     return;
   }
-  container.hostEvents = [handler = std::move(handler)](int eventId) {
-    if (eventId == kChangeEventId) handler();
+  container.hostEvents = [this](int eventId) {
+    if (eventId == kChangeEventId) tk::Notify(onChange_);
   };
 }
 

@@ -118,6 +118,9 @@ class Tolvane {
   tk::ScrollBar& scrValue;
   // The host may destroy the window, and with it the container, first.
   tk::Watch containerAlive_;
+  // The host's Change handler; the container's hook only points here, so
+  // raising the event copies no handler onto the heap.
+  std::function<void()> onChange_;
   tk::Lifeline life_;
 
   bool accelerate_ = false;

@@ -40,6 +40,30 @@ Keystroke KeyForChar(char32_t c) {
   return {};
 }
 
+namespace {
+
+// The character of every key code below 256, plain and shifted: one look-up per key.
+struct CharTable {
+  char32_t plain[256]{};
+  char32_t shifted[256]{};
+};
+
+constexpr CharTable kCharTable = [] {
+  CharTable t;
+  for (int c = 'A'; c <= 'Z'; ++c) {
+    t.plain[c] = static_cast<char32_t>(c - 'A' + 'a');
+    t.shifted[c] = static_cast<char32_t>(c);
+  }
+  for (const int code : kControlKeys) t.plain[code] = t.shifted[code] = static_cast<char32_t>(code);
+  for (const KeyChars& k : kKeys) {
+    t.plain[k.keyCode] = static_cast<unsigned char>(k.plain);
+    t.shifted[k.keyCode] = static_cast<unsigned char>(k.shifted);
+  }
+  return t;
+}();
+
+}  // namespace
+
 char32_t CharForKey(int keyCode, int shiftState) {
   // Ctrl with a letter types its control code (Ctrl+A is 1), as natively.
   if ((shiftState & (shift::Ctrl | shift::Alt)) == shift::Ctrl && keyCode >= 'A' &&
@@ -47,17 +71,8 @@ char32_t CharForKey(int keyCode, int shiftState) {
     return static_cast<char32_t>(keyCode - 'A' + 1);
   }
   if (shiftState & (shift::Ctrl | shift::Alt)) return 0;
-  const bool shifted = (shiftState & shift::Shift) != 0;
-  if (keyCode >= 'A' && keyCode <= 'Z') {
-    return static_cast<char32_t>(shifted ? keyCode : keyCode - 'A' + 'a');
-  }
-  for (int code : kControlKeys) {
-    if (keyCode == code) return static_cast<char32_t>(code);
-  }
-  for (const KeyChars& k : kKeys) {
-    if (k.keyCode == keyCode) return static_cast<unsigned char>(shifted ? k.shifted : k.plain);
-  }
-  return 0;
+  if (keyCode < 0 || keyCode >= 256) return 0;
+  return (shiftState & shift::Shift) != 0 ? kCharTable.shifted[keyCode] : kCharTable.plain[keyCode];
 }
 
 }  // namespace tk::headless
