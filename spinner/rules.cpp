@@ -99,16 +99,17 @@ WorkingInt ParseEntry(std::string_view text) {
   constexpr WorkingInt kLowest = std::numeric_limits<WorkingInt>::min();
   constexpr WorkingInt kHighest = std::numeric_limits<WorkingInt>::max();
 
+  // What a step writes, a whole number of up to nine digits, needs no double.
+  const bool negative = !text.empty() && text[0] == '-';
+  const std::string_view digits = text.substr(negative ? 1 : 0);
+  if (!digits.empty() && digits.size() <= 9 && SkipDigits(digits, 0) == digits.size()) {
+    WorkingInt whole = 0;
+    for (const char c : digits) whole = whole * 10 + (c - '0');
+    return negative ? -whole : whole;
+  }
+
   const NumberPrefix number = LeadingNumber(text);
   if (number.unsigned_part.empty()) return 0;
-
-  // Whole numbers of up to nine digits, what a step writes, need no double.
-  if (number.unsigned_part.size() <= 9 &&
-      SkipDigits(number.unsigned_part, 0) == number.unsigned_part.size()) {
-    WorkingInt whole = 0;
-    for (const char c : number.unsigned_part) whole = whole * 10 + (c - '0');
-    return number.negative ? -whole : whole;
-  }
 
   double magnitude = 0;
   const char* first = number.unsigned_part.data();

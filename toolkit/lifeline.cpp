@@ -24,16 +24,4 @@ Watch::Watch(const Lifeline& life) noexcept : life_(&const_cast<Lifeline&>(life)
   life_->watches_ = this;
 }
 
-void Watch::Detach() noexcept {
-  if (life_ == nullptr) return;
-  if (previous_ != nullptr) {
-    previous_->next_ = next_;
-  } else {
-    life_->watches_ = next_;
-  }
-  if (next_ != nullptr) next_->previous_ = previous_;
-  life_ = nullptr;
-  previous_ = next_ = nullptr;
-}
-
 }  // namespace tk

@@ -72,6 +72,18 @@ class Watch {
   Watch* next_ = nullptr;
 };
 
+inline void Watch::Detach() noexcept {
+  if (life_ == nullptr) return;
+  if (previous_ != nullptr) {
+    previous_->next_ = next_;
+  } else {
+    life_->watches_ = next_;
+  }
+  if (next_ != nullptr) next_->previous_ = previous_;
+  life_ = nullptr;
+  previous_ = next_ = nullptr;
+}
+
 // Whether a notification is running on this (the GUI) thread, however deep.
 // A backend that must not free native widgets from inside one defers it.
 bool InsideNotification() noexcept;
