@@ -2,16 +2,6 @@
 
 namespace tk {
 
-namespace {
-thread_local int notificationDepth = 0;
-}  // namespace
-
-bool InsideNotification() noexcept { return notificationDepth > 0; }
-
-NotificationScope::NotificationScope() noexcept { ++notificationDepth; }
-
-NotificationScope::~NotificationScope() { --notificationDepth; }
-
 Lifeline::~Lifeline() {
   while (watches_ != nullptr) watches_->Detach();
 }

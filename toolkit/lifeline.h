@@ -84,15 +84,19 @@ inline void Watch::Detach() noexcept {
   previous_ = next_ = nullptr;
 }
 
+namespace detail {
+inline thread_local int notificationDepth = 0;
+}  // namespace detail
+
 // Whether a notification is running on this (the GUI) thread, however deep.
 // A backend that must not free native widgets from inside one defers it.
-bool InsideNotification() noexcept;
+inline bool InsideNotification() noexcept { return detail::notificationDepth > 0; }
 
 // Marks a notification as running for its lifetime.
 class NotificationScope {
  public:
-  NotificationScope() noexcept;
-  ~NotificationScope();
+  NotificationScope() noexcept { ++detail::notificationDepth; }
+  ~NotificationScope() { --detail::notificationDepth; }
   NotificationScope(const NotificationScope&) = delete;
   NotificationScope& operator=(const NotificationScope&) = delete;
 };
