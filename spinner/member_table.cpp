@@ -24,13 +24,18 @@ enum MemberId : int {
   kBackColorId,
   // The opt-in switches added later keep ids of their own range.
   kAccelerateId = 0x60030020,
+  kWheelStepsId,
+  kLargeChangeId,
+  kSelectOnStepId,
+  kEditKeysId,
+  kSignedEntryId,
   kFontId = -512,
 };
 
 constexpr std::string_view kBoundDescription =
     "Returns/sets a scroll bar position's maximum Value property setting.";
 
-constexpr std::array<MemberInfo, 12> kMembers{{
+constexpr std::array<MemberInfo, 17> kMembers{{
     {"Max", MemberKind::Property, kMaxId, kBoundDescription},
     {"Min", MemberKind::Property, kMinId, kBoundDescription},
     {"Value", MemberKind::Property, kValueId, "Returns/sets the value of an object."},
@@ -52,6 +57,27 @@ constexpr std::array<MemberInfo, 12> kMembers{{
      "Returns/sets whether a held arrow or arrow key steps faster the longer it is held: 5 "
      "increments a step from one second on, 10 from two, never past Min or Max; letting go "
      "starts over. False by default."},
+    {"WheelSteps", MemberKind::Property, kWheelStepsId,
+     "Returns/sets whether each mouse wheel notch steps the value like Up (away from you) or "
+     "Down (toward you) while the text has focus, selecting the text as an arrow click does; "
+     "partial notches add up, and an unfocused control leaves the wheel to its container. "
+     "False by default."},
+    {"LargeChange", MemberKind::Property, kLargeChangeId,
+     "Returns/sets the amount PageUp and PageDown, and a click in the scroll bar beside the "
+     "thumb, move the Value property, never past Min or Max. 0 (the default) leaves PageUp and "
+     "PageDown to the text and steps such a click by Increment; a negative value is invalid."},
+    {"SelectOnStep", MemberKind::Property, kSelectOnStepId,
+     "Returns/sets whether the whole text is selected after a step by a key or the wheel, as "
+     "after an arrow click, so that typing replaces it. False by default: the caret goes to the "
+     "start."},
+    {"EditKeys", MemberKind::Property, kEditKeysId,
+     "Returns/sets whether Ctrl+A selects all, Ctrl+C copies, Ctrl+X cuts, Ctrl+V pastes (only "
+     "the digits that fit, as typing) and Ctrl+Z undoes the last edit. False by default: those "
+     "keys do nothing."},
+    {"SignedEntry", MemberKind::Property, kSignedEntryId,
+     "Returns/sets whether a minus sign may be typed as the first character when Min or Max is "
+     "below zero; \"-\" alone and \"-0\" count as 0, and a typed negative number snaps and "
+     "clamps as any typed value does. False by default: only digits."},
     {"Change", MemberKind::Event, Tolvane::kChangeEventId,
      "Occurs when the contents of a control have changed."},
 }};
@@ -124,6 +150,26 @@ tk::PropertyValue InvokeMember(Tolvane& s, int id, Access access, const tk::Prop
       return Property(
           access, [&] { return tk::PropertyValue(s.Accelerate()); },
           [&] { s.Accelerate(tk::ToBool(arg)); });
+    case kWheelStepsId:
+      return Property(
+          access, [&] { return tk::PropertyValue(s.WheelSteps()); },
+          [&] { s.WheelSteps(tk::ToBool(arg)); });
+    case kLargeChangeId:
+      return Property(
+          access, [&] { return Number(s.LargeChange()); },
+          [&] { s.LargeChange(tk::ToInt16(arg)); });
+    case kSelectOnStepId:
+      return Property(
+          access, [&] { return tk::PropertyValue(s.SelectOnStep()); },
+          [&] { s.SelectOnStep(tk::ToBool(arg)); });
+    case kEditKeysId:
+      return Property(
+          access, [&] { return tk::PropertyValue(s.EditKeys()); },
+          [&] { s.EditKeys(tk::ToBool(arg)); });
+    case kSignedEntryId:
+      return Property(
+          access, [&] { return tk::PropertyValue(s.SignedEntry()); },
+          [&] { s.SignedEntry(tk::ToBool(arg)); });
     default:
       throw NotSupported();
   }

@@ -1,5 +1,6 @@
 #include "spinner/rules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -157,6 +158,32 @@ int HoldMultiplier(WideInt heldMilliseconds) {
   if (heldMilliseconds >= 2000) return 10;
   if (heldMilliseconds >= 1000) return 5;
   return 1;
+}
+
+bool AcceptsSign(std::string_view text, int selStart, int selLength) {
+  if (selStart != 0) return false;
+  // What stays after the selection, counted in characters of UTF-8 text.
+  std::size_t at = 0;
+  for (int skipped = 0; at < text.size() && skipped < selLength; ++skipped) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+  }
+  return at >= text.size() || text[at] != '-';
+}
+
+bool AllowsNegative(SpinValue min, SpinValue max) { return min < 0 || max < 0; }
+
+bool IsEditKeyCode(int charCode) {
+  return charCode == 1 || charCode == 3 || charCode == 22 || charCode == 24 || charCode == 26;
+}
+
+SpinValue StepByNotches(SpinValue value, int notches, SpinValue inc, SpinValue min, SpinValue max) {
+  // The count is bounded by the range it can cross: 65536 steps of 1.
+  const int steps = std::min(notches < 0 ? -notches : notches, 65536);
+  for (int i = 0; i < steps; ++i) {
+    value = notches > 0 ? StepTowardMin(value, inc, min) : StepTowardMax(value, inc, max);
+  }
+  return value;
 }
 
 }  // namespace tolvane

@@ -46,4 +46,19 @@ constexpr WideInt kHoldGapMilliseconds = 150;
 // hold's first step: 1, then 5 from one second on, 10 from two.
 int HoldMultiplier(WideInt heldMilliseconds);
 
+// Whether a minus typed now would become the first character of the text
+// (the selection is replaced) with no other sign after it.
+bool AcceptsSign(std::string_view text, int selStart, int selLength);
+
+// Whether a range lets a minus be typed: one of its bounds is below zero.
+bool AllowsNegative(SpinValue min, SpinValue max);
+
+// The character codes of Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z.
+bool IsEditKeyCode(int charCode);
+
+// Where notches of the wheel take a value: each one away from the user (a
+// positive count) is a step toward min, each one toward the user a step
+// toward max, never past either.
+SpinValue StepByNotches(SpinValue value, int notches, SpinValue inc, SpinValue min, SpinValue max);
+
 }  // namespace tolvane

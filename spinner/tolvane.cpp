@@ -50,6 +50,9 @@ Tolvane::Tolvane(tk::Container& host)
   txtValue.events.KeyPress = [this](int& KeyAscii) { txtValue_KeyPress(KeyAscii); };
   txtValue.events.KeyDown = [this](int& KeyCode, int Shift) { txtValue_KeyDown(KeyCode, Shift); };
   txtValue.events.Change = [this] { txtValue_Change(); };
+  txtValue.events.MouseWheel = [this](int notches, bool& handled) {
+    txtValue_MouseWheel(notches, handled);
+  };
   txtValue.events.GotFocus = [this] { txtValue_GotFocus(); };
   txtValue.events.LostFocus = [this] { txtValue_LostFocus(); };
   scrValue.events.Change = [this] { scrValue_Change(); };
@@ -82,21 +85,37 @@ void Tolvane::OnChange(std::function<void()> handler) {
 }
 
 void Tolvane::txtValue_KeyPress(int& KeyAscii) {
-  if (!IsAcceptedChar(KeyAscii)) KeyAscii = 0;
+  if (IsAcceptedChar(KeyAscii)) return;
+  if (options_.editKeys && IsEditKeyCode(KeyAscii)) return;
+  if (options_.signedEntry && KeyAscii == '-' && AllowsNegative(scrValue.Min(), scrValue.Max()) &&
+      AcceptsSign(txtValue.Text(), txtValue.SelStart(), txtValue.SelLength())) {
+    return;
+  }
+  KeyAscii = 0;
 }
 
 void Tolvane::txtValue_KeyDown(int& KeyCode, int /*Shift: arrows step whatever is held*/) {
-  const bool up = KeyCode == tk::key::Up;
-  if (!up && KeyCode != tk::key::Down) return;
+  tk::Int16 step = 0;
+  bool up = false;
+  const bool arrowKey = KeyCode == tk::key::Up || KeyCode == tk::key::Down;
+  if (arrowKey) {
+    step = scrValue.SmallChange();
+    up = KeyCode == tk::key::Up;
+  } else if (KeyCode == tk::key::PageUp || KeyCode == tk::key::PageDown) {
+    // Without a big step the page keys stay the text box's.
+    step = scrValue.LargeChange();
+    up = KeyCode == tk::key::PageUp;
+  }
+  if (step == 0) return;
   // Swallowed even when a handler below ends the spinner: the key was ours.
   KeyCode = 0;  // the text box must not move its caret as well
   const Alive alive(*this);
-  const WorkingInt inc = accelerate_ ? WorkingInt{scrValue.SmallChange()} * HoldFactor(up ? -1 : 1)
-                                     : scrValue.SmallChange();
+  const WorkingInt inc =
+      accelerate_ && arrowKey ? WorkingInt{step} * HoldFactor(up ? -1 : 1) : WorkingInt{step};
   scrValue.SetValue(up ? StepTowardMin(scrValue.Value(), inc, scrValue.Min())
                        : StepTowardMax(scrValue.Value(), inc, scrValue.Max()));
   if (!alive) return;
-  ShowValue();
+  ShowStep();
 }
 
 void Tolvane::txtValue_Change() {
@@ -110,6 +129,19 @@ void Tolvane::txtValue_Change() {
     if (!alive) return;
   }
   container.RaiseEvent(kChangeEventId);
+}
+
+void Tolvane::txtValue_MouseWheel(int notches, bool& handled) {
+  if (!options_.wheelSteps) return;
+  handled = true;
+  if (notches == 0) return;
+  const Alive alive(*this);
+  scrValue.SetValue(StepByNotches(scrValue.Value(), notches, scrValue.SmallChange(), scrValue.Min(),
+                                  scrValue.Max()));
+  if (!alive) return;
+  ShowValue();
+  // Rewritten and selected, as after an arrow click.
+  if (alive) SelectAllText();
 }
 
 void Tolvane::txtValue_GotFocus() { SelectAllText(); }
@@ -174,6 +206,12 @@ void Tolvane::SelectAllText() {
 bool Tolvane::ScrollBarHasCapture() const {
   const tk::WindowHandle bar = scrValue.Handle();
   return bar != 0 && container.Services().GetCapture() == bar;
+}
+
+void Tolvane::ShowStep() {
+  const Alive alive(*this);
+  ShowValue();
+  if (alive && options_.selectOnStep) SelectAllText();
 }
 
 void Tolvane::ShowValue() { txtValue.SetText(ValueText(scrValue.Value())); }

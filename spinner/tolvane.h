@@ -68,6 +68,30 @@ class Tolvane {
   bool Accelerate() const;
   void Accelerate(bool New_Accelerate);
 
+  // Opt-in behaviours, all off by default and stored only when on.
+  // While the text box has focus, each wheel notch steps as Up or Down does
+  // and selects the text; an unfocused spinner leaves the wheel to its parent.
+  bool WheelSteps() const;
+  void WheelSteps(bool New_WheelSteps);
+  // The big step, kept by the scroll bar: PageUp and PageDown step by it as
+  // Up and Down do by Increment, and so does a click beside the thumb. 0
+  // (the default) leaves both keys to the text box and steps the click by
+  // Increment. Throws tk::Error 380 (running program) when negative.
+  tk::Int16 LargeChange() const;
+  void LargeChange(tk::Int16 New_LargeChange);
+  // After a key, wheel or page step the whole text is selected, as after an
+  // arrow click, so typing replaces it.
+  bool SelectOnStep() const;
+  void SelectOnStep(bool New_SelectOnStep);
+  // Ctrl+A selects all, Ctrl+C copies, Ctrl+X cuts, Ctrl+V pastes (filtered)
+  // and Ctrl+Z undoes, as in any text box.
+  bool EditKeys() const;
+  void EditKeys(bool New_EditKeys);
+  // When Min or Max is below zero, a minus may be typed as the first
+  // character; "-" alone reads as 0.
+  bool SignedEntry() const;
+  void SignedEntry(bool New_SignedEntry);
+
   // The host's handler for the event Change (raised on every text change).
   // It may replace or clear itself while it runs.
   void OnChange(std::function<void()> handler);
@@ -87,6 +111,7 @@ class Tolvane {
   void txtValue_KeyPress(int& KeyAscii);
   void txtValue_KeyDown(int& KeyCode, int Shift);
   void txtValue_Change();
+  void txtValue_MouseWheel(int notches, bool& handled);
   void txtValue_GotFocus();
   void txtValue_LostFocus();
   void scrValue_Change();
@@ -104,6 +129,8 @@ class Tolvane {
     tk::Watch container_;
   };
 
+  // Rewrites the text after a key, wheel or page step.
+  void ShowStep();
   void SelectAllText();
   // Multiplies a step by how long the hold it belongs to has lasted
   // (direction -1 toward Min, +1 toward Max).
@@ -113,9 +140,19 @@ class Tolvane {
   void ShowValue();
   void ReportInvalidValue() const;
 
+  // The opt-in switches: the one state the spinner keeps itself, since no
+  // child has a place for it.
+  struct Options {
+    bool wheelSteps = false;
+    bool selectOnStep = false;
+    bool editKeys = false;
+    bool signedEntry = false;
+  };
+
   tk::Container& container;
   tk::TextBox& txtValue;
   tk::ScrollBar& scrValue;
+  Options options_;
   // The host may destroy the window, and with it the container, first.
   tk::Watch containerAlive_;
   // The host's Change handler; the container's hook only points here, so

@@ -119,6 +119,45 @@ void Tolvane::Accelerate(bool New_Accelerate) {
   container.PropertyChanged("Accelerate");  // nothing of ours runs after it
 }
 
+bool Tolvane::WheelSteps() const { return options_.wheelSteps; }
+
+void Tolvane::WheelSteps(bool New_WheelSteps) {
+  options_.wheelSteps = New_WheelSteps;
+  container.PropertyChanged("WheelSteps");
+}
+
+tk::Int16 Tolvane::LargeChange() const { return scrValue.LargeChange(); }
+
+void Tolvane::LargeChange(tk::Int16 New_LargeChange) {
+  if (New_LargeChange < 0) {
+    ReportInvalidValue();
+    return;
+  }
+  scrValue.SetLargeChange(New_LargeChange);
+  container.PropertyChanged("LargeChange");
+}
+
+bool Tolvane::SelectOnStep() const { return options_.selectOnStep; }
+
+void Tolvane::SelectOnStep(bool New_SelectOnStep) {
+  options_.selectOnStep = New_SelectOnStep;
+  container.PropertyChanged("SelectOnStep");
+}
+
+bool Tolvane::EditKeys() const { return options_.editKeys; }
+
+void Tolvane::EditKeys(bool New_EditKeys) {
+  options_.editKeys = New_EditKeys;
+  container.PropertyChanged("EditKeys");
+}
+
+bool Tolvane::SignedEntry() const { return options_.signedEntry; }
+
+void Tolvane::SignedEntry(bool New_SignedEntry) {
+  options_.signedEntry = New_SignedEntry;
+  container.PropertyChanged("SignedEntry");
+}
+
 void Tolvane::ReportInvalidValue() const {
   // At design time the designer silently keeps the old value.
   if (container.AmbientUserMode()) throw tk::InvalidPropertyValueError();

@@ -17,6 +17,7 @@ constexpr tk::Int16 kDefaultValue = 0;
 constexpr bool kDefaultEnabled = true;
 constexpr tk::Int16 kDefaultIncrement = 1;
 constexpr bool kDefaultAccelerate = false;
+constexpr tk::Int16 kDefaultLargeChange = 0;
 
 tk::PropertyValue Stored(tk::Int16 v) { return std::int64_t{v}; }
 tk::PropertyValue Stored(tk::Colour c) { return std::int64_t{c}; }
@@ -73,6 +74,12 @@ void Tolvane::WriteProperties(tk::PropertyBag& bag) const {
   // same text in any bag.
   if (accelerate_ != kDefaultAccelerate)
     bag.WriteProperty("Accelerate", accelerate_, kDefaultAccelerate);
+  // The opt-in switches: absent from a set until switched on.
+  bag.WriteProperty("WheelSteps", options_.wheelSteps, false);
+  bag.WriteProperty("LargeChange", Stored(scrValue.LargeChange()), Stored(kDefaultLargeChange));
+  bag.WriteProperty("SelectOnStep", options_.selectOnStep, false);
+  bag.WriteProperty("EditKeys", options_.editKeys, false);
+  bag.WriteProperty("SignedEntry", options_.signedEntry, false);
 }
 
 void Tolvane::ReadProperties(tk::PropertyBag& bag) {
@@ -100,6 +107,15 @@ void Tolvane::ReadProperties(tk::PropertyBag& bag) {
     accelerate_ = on;
     lastBarValue_ = scrValue.Value();
   });
+  step([&] { options_.wheelSteps = tk::ToBool(bag.ReadProperty("WheelSteps", false)); });
+  step([&] {
+    // A negative big step is as bad an entry as any other.
+    scrValue.SetLargeChange(
+        tk::ToInt16(bag.ReadProperty("LargeChange", Stored(kDefaultLargeChange))));
+  });
+  step([&] { options_.selectOnStep = tk::ToBool(bag.ReadProperty("SelectOnStep", false)); });
+  step([&] { options_.editKeys = tk::ToBool(bag.ReadProperty("EditKeys", false)); });
+  step([&] { options_.signedEntry = tk::ToBool(bag.ReadProperty("SignedEntry", false)); });
   // Loading is the one time the text is filled from the value and capped.
   step([&] { ShowValue(); });
   step([&] { txtValue.SetEnabled(container.Enabled()); });

@@ -43,6 +43,11 @@ class ScrollBar {
   virtual void SetValue(Int16 value) = 0;
   virtual Int16 SmallChange() const = 0;
   virtual void SetSmallChange(Int16 step) = 0;
+  // The step of a click in the track beside the thumb, toward the click,
+  // never past a bound; 0 (the start) steps it by SmallChange. Negative
+  // throws tk::Error 380.
+  virtual Int16 LargeChange() const = 0;
+  virtual void SetLargeChange(Int16 step) = 0;
 
   virtual bool Enabled() const = 0;
   virtual void SetEnabled(bool enabled) = 0;

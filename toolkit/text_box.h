@@ -30,6 +30,12 @@ struct TextBoxEvents {
   // MaxLength, with one Change. An insertion with nothing kept does
   // nothing. Text set by code never comes here.
   std::function<void(int& charCode)> KeyPress;
+  // A turn of the mouse wheel over the box while it has focus: the whole
+  // notches it completes, away from the user positive (a high-resolution
+  // wheel's or a touchpad's parts add up, so this may be 0). Setting handled
+  // keeps the turn from the box's parent, which gets it otherwise, as it
+  // gets every turn over a box without focus.
+  std::function<void(int notches, bool& handled)> MouseWheel;
 };
 
 // A borderless single-line text box. Positions are in the parent

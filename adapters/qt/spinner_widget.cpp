@@ -106,6 +106,12 @@ QColor SpinnerWidget::backColor() const {
   return tk::qt::ResolveColour(spinner().BackColor(), QApplication::palette());
 }
 
+int SpinnerWidget::pageStep() const { return spinner().LargeChange(); }
+bool SpinnerWidget::wheelSteps() const { return spinner().WheelSteps(); }
+bool SpinnerWidget::selectOnStep() const { return spinner().SelectOnStep(); }
+bool SpinnerWidget::editKeys() const { return spinner().EditKeys(); }
+bool SpinnerWidget::signedEntry() const { return spinner().SignedEntry(); }
+
 void SpinnerWidget::loadProperties(tk::PropertyBag& bag) {
   parts_->Step([&] { parts_->Container().LoadProperties(bag); });
 }
@@ -165,6 +171,26 @@ bool SpinnerWidget::accelerate() const { return spinner().Accelerate(); }
 
 bool SpinnerWidget::setAccelerate(bool on) {
   return Attempt([&] { spinner().Accelerate(on); });
+}
+
+bool SpinnerWidget::setPageStep(int step) {
+  return Assign16(step, [this](tk::Int16 v) { spinner().LargeChange(v); });
+}
+
+bool SpinnerWidget::setWheelSteps(bool on) {
+  return Attempt([&] { spinner().WheelSteps(on); });
+}
+
+bool SpinnerWidget::setSelectOnStep(bool on) {
+  return Attempt([&] { spinner().SelectOnStep(on); });
+}
+
+bool SpinnerWidget::setEditKeys(bool on) {
+  return Attempt([&] { spinner().EditKeys(on); });
+}
+
+bool SpinnerWidget::setSignedEntry(bool on) {
+  return Attempt([&] { spinner().SignedEntry(on); });
 }
 
 bool SpinnerWidget::setForeColor(const QColor& colour) {

@@ -64,6 +64,12 @@ class SpinnerWidget : public detail::RefusableWrites {
   Q_PROPERTY(QColor foreColor READ foreColor WRITE setForeColor NOTIFY foreColorChanged)
   Q_PROPERTY(QColor backColor READ backColor WRITE setBackColor NOTIFY backColorChanged)
   Q_PROPERTY(bool accelerate READ accelerate WRITE setAccelerate NOTIFY accelerateChanged)
+  // The opt-in switches, all off (0) by default; pageStep is LargeChange.
+  Q_PROPERTY(int pageStep READ pageStep WRITE setPageStep)
+  Q_PROPERTY(bool wheelSteps READ wheelSteps WRITE setWheelSteps)
+  Q_PROPERTY(bool selectOnStep READ selectOnStep WRITE setSelectOnStep)
+  Q_PROPERTY(bool editKeys READ editKeys WRITE setEditKeys)
+  Q_PROPERTY(bool signedEntry READ signedEntry WRITE setSignedEntry)
 
  public:
   explicit SpinnerWidget(QWidget* parent = nullptr);
@@ -85,6 +91,11 @@ class SpinnerWidget : public detail::RefusableWrites {
   // Off by default: a held arrow or arrow key steps faster the longer it is
   // held, as QSpinBox's accelerated does.
   bool accelerate() const;
+  int pageStep() const;
+  bool wheelSteps() const;
+  bool selectOnStep() const;
+  bool editKeys() const;
+  bool signedEntry() const;
 
   // For hosts that keep stored property sets: hands the spinner its set
   // (a failing entry shows the one warning "Property Load Error") or asks it
@@ -109,6 +120,11 @@ class SpinnerWidget : public detail::RefusableWrites {
   bool setForeColor(const QColor& colour);
   bool setBackColor(const QColor& colour);
   bool setAccelerate(bool on);
+  bool setPageStep(int step);
+  bool setWheelSteps(bool on);
+  bool setSelectOnStep(bool on);
+  bool setEditKeys(bool on);
+  bool setSignedEntry(bool on);
 
  signals:
   // Every change of the text (the spinner's event Change).

@@ -100,6 +100,10 @@ LRESULT SpinnerControl::Route(const Message& m) {
       {TSM_GETPROPERTIES, &SpinnerControl::OnGetProperties},
       {TSM_SETACCELERATE, &SpinnerControl::OnSetAccelerate},
       {TSM_GETACCELERATE, &SpinnerControl::OnGetAccelerate},
+      {TSM_SETLARGECHANGE, &SpinnerControl::OnSetLargeChange},
+      {TSM_GETLARGECHANGE, &SpinnerControl::OnGetLargeChange},
+      {TSM_SETOPTIONS, &SpinnerControl::OnSetOptions},
+      {TSM_GETOPTIONS, &SpinnerControl::OnGetOptions},
   });
   for (const auto& route : routes) {
     if (route.id == m.id) return (this->*route.handle)(m);
@@ -210,6 +214,29 @@ LRESULT SpinnerControl::OnSetAccelerate(const Message& m) {
 }
 
 LRESULT SpinnerControl::OnGetAccelerate(const Message&) { return spinner_.Accelerate(); }
+LRESULT SpinnerControl::OnSetLargeChange(const Message& m) {
+  return Assign([&] { spinner_.LargeChange(ToValue(static_cast<int>(m.wParam))); });
+}
+
+LRESULT SpinnerControl::OnGetLargeChange(const Message&) { return spinner_.LargeChange(); }
+
+LRESULT SpinnerControl::OnSetOptions(const Message& m) {
+  const auto change = static_cast<unsigned>(m.wParam);
+  const auto on = static_cast<unsigned>(m.lParam);
+  Assign([&] {
+    if (change & TSO_WHEELSTEPS) spinner_.WheelSteps((on & TSO_WHEELSTEPS) != 0);
+    if (change & TSO_SELECTONSTEP) spinner_.SelectOnStep((on & TSO_SELECTONSTEP) != 0);
+    if (change & TSO_EDITKEYS) spinner_.EditKeys((on & TSO_EDITKEYS) != 0);
+    if (change & TSO_SIGNEDENTRY) spinner_.SignedEntry((on & TSO_SIGNEDENTRY) != 0);
+  });
+  return OnGetOptions(m);
+}
+
+LRESULT SpinnerControl::OnGetOptions(const Message&) {
+  return (spinner_.WheelSteps() ? TSO_WHEELSTEPS : 0) |
+         (spinner_.SelectOnStep() ? TSO_SELECTONSTEP : 0) |
+         (spinner_.EditKeys() ? TSO_EDITKEYS : 0) | (spinner_.SignedEntry() ? TSO_SIGNEDENTRY : 0);
+}
 
 LRESULT SpinnerControl::OnSetProperties(const Message& m) {
   const auto* text = reinterpret_cast<const char*>(m.lParam);

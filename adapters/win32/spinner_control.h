@@ -61,6 +61,10 @@ class SpinnerControl final : private AccessibleSource {
   LRESULT OnGetPosition(const Message& m);
   LRESULT OnSetIncrement(const Message& m);
   LRESULT OnGetIncrement(const Message& m);
+  LRESULT OnSetLargeChange(const Message& m);
+  LRESULT OnGetLargeChange(const Message& m);
+  LRESULT OnSetOptions(const Message& m);
+  LRESULT OnGetOptions(const Message& m);
   LRESULT OnSetProperties(const Message& m);
   LRESULT OnGetProperties(const Message& m);
   LRESULT OnSetAccelerate(const Message& m);

@@ -35,4 +35,8 @@ void HeadlessInputDriver::SetClipboardText(std::string_view text) {
   toolkit_.SetClipboardText(std::string(text));
 }
 
+void HeadlessInputDriver::TurnWheel(tk::TextBox& box, int delta) {
+  dynamic_cast<tk::headless::HeadlessTextBox&>(box).TurnWheel(delta);
+}
+
 }  // namespace tolvane::testing

@@ -5,11 +5,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include "toolkit/qt/arrow_geometry.h"
 #include "toolkit/qt/key_codes.h"
@@ -147,6 +151,18 @@ void QtInputDriver::Settle() {
 void QtInputDriver::SetClipboardText(std::string_view text) {
   QGuiApplication::clipboard()->setText(
       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void QtInputDriver::TurnWheel(tk::TextBox& box, int delta) {
+  QLineEdit& native = tk::qt::NativeWidget(box);
+  WindowOf(native);
+  const QPointF at = native.rect().center();
+  QWheelEvent wheel(at, native.mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  // As the platform delivers it: to the widget under the pointer, and on to
+  // its parents while ignored (Qt passes on only spontaneous turns).
+  QSpontaneKeyEvent::setSpontaneous(&wheel);
+  QApplication::sendEvent(&native, &wheel);
 }
 
 }  // namespace tolvane::testing

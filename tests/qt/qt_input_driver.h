@@ -26,6 +26,7 @@ class QtInputDriver final : public InputDriver {
   // Holds the press while QScrollBar's own repeat timer steps.
   void HoldArrow(tk::ScrollBar& bar, bool topArrow, int repeats) override;
   void ClickTrough(tk::ScrollBar& bar, bool aboveThumb) override;
+  void TurnWheel(tk::TextBox& box, int delta) override;
   void SetClipboardText(std::string_view text) override;
   // Answers the modal box with OK once it is up.
   void ShowMessageBox(std::string_view text) override;

@@ -303,3 +303,27 @@ TEST(QtScrollBar, AHeldArrowLooksPressedUntilReleased) {
 
 }  // namespace
 }  // namespace tolvane::testing
+
+namespace tolvane::testing {
+namespace {
+
+TEST(QtScrollBar, ATroughClickStepsByLargeChangeOrElseSmallChange) {
+  BareControls f;
+  f.bar.SetTabStop(false);
+  f.host.SetHeight(900);
+  f.bar.Move(68, 0, 16, 60);  // room for the track below the thumb
+  f.bar.SetMax(100);
+  f.bar.SetSmallChange(5);
+  f.driver.ClickTrough(f.bar, false);
+  EXPECT_EQ(f.bar.Value(), 5);
+  f.bar.SetLargeChange(20);
+  f.driver.ClickTrough(f.bar, false);
+  EXPECT_EQ(f.bar.Value(), 25);
+  f.driver.ClickTrough(f.bar, true);
+  EXPECT_EQ(f.bar.Value(), 5);
+  EXPECT_THROW(f.bar.SetLargeChange(-1), tk::Error);
+  EXPECT_EQ(f.bar.LargeChange(), 20);
+}
+
+}  // namespace
+}  // namespace tolvane::testing

@@ -8,8 +8,10 @@
 #include <QMenu>
 #include <QPalette>
 #include <QShortcut>
+#include <QWheelEvent>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/qt/bare_controls.h"
 #include "toolkit/error.h"
@@ -372,6 +374,44 @@ TEST(QtTextBox, NegativeMaxLengthAndNoFontAreInvalidValues) {
   EXPECT_EQ(number([&] { f.text.SetFont(nullptr); }), tk::err::InvalidPropertyValue);
   EXPECT_EQ(f.text.MaxLength(), 5);
   EXPECT_EQ(f.text.Font(), font);
+}
+
+}  // namespace
+}  // namespace tolvane::testing
+
+namespace tolvane::testing {
+namespace {
+
+// Whether the box kept a turn of the wheel; one it leaves is ignored, which
+// Qt takes as passing it on to the parent.
+bool KeptTurn(tk::TextBox& text, int delta) {
+  QLineEdit& native = tk::qt::NativeWidget(text);
+  const QPointF at = native.rect().center();
+  QWheelEvent wheel(at, native.mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&native, &wheel);
+  return wheel.isAccepted();
+}
+
+TEST(QtTextBox, TheWheelReachesAFocusedBoxInNotchesAndOtherwiseItsParent) {
+  BareControls f;
+  std::vector<int> notchesSeen;
+  bool handle = true;
+  f.text.events.MouseWheel = [&](int notches, bool& handled) {
+    notchesSeen.push_back(notches);
+    handled = handle;
+  };
+
+  EXPECT_FALSE(KeptTurn(f.text, 120)) << "no focus: the parent's";
+  EXPECT_EQ(notchesSeen, std::vector<int>{});
+
+  f.text.SetFocus();
+  EXPECT_TRUE(KeptTurn(f.text, 60));
+  EXPECT_TRUE(KeptTurn(f.text, 60));
+  EXPECT_TRUE(KeptTurn(f.text, -240));
+  EXPECT_EQ(notchesSeen, (std::vector<int>{0, 1, -2}));
+  handle = false;
+  EXPECT_FALSE(KeptTurn(f.text, 120)) << "unhandled: the parent's";
 }
 
 }  // namespace

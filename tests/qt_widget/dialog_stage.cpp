@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "toolkit/qt/arrow_geometry.h"
@@ -110,6 +114,16 @@ void DialogStage::Perform(const Action& action) {
       QGuiApplication::clipboard()->setText(QString::fromStdString(action.text));
       PressKey(Qt::Key_Insert, Qt::ShiftModifier);
       break;
+    case Action::Kind::Wheel: {
+      QLineEdit& box = tk::qt::NativeWidget(widget->spinner().TextBoxChild());
+      const QPointF at = box.rect().center();
+      QWheelEvent wheel(at, box.mapToGlobal(at), {}, {0, action.delta}, Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QSpontaneKeyEvent::setSpontaneous(&wheel);
+      QApplication::sendEvent(&box, &wheel);
+      Settle();
+      break;
+    }
   }
 }
 

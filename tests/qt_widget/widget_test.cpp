@@ -56,6 +56,26 @@ TEST(SpinnerWidget, PropertiesReadAndWriteTheMembers) {
   EXPECT_STREQ(widget.metaObject()->userProperty().name(), "value");
 }
 
+TEST(SpinnerWidget, TheOptInSwitchesAreOffAndReachTheMembers) {
+  SpinnerWidget widget;
+  for (const char* name : {"wheelSteps", "selectOnStep", "editKeys", "signedEntry"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(widget.property(name).toBool());
+    EXPECT_TRUE(widget.setProperty(name, true));
+    EXPECT_TRUE(widget.property(name).toBool());
+  }
+  EXPECT_TRUE(widget.spinner().WheelSteps());
+  EXPECT_TRUE(widget.spinner().SelectOnStep());
+  EXPECT_TRUE(widget.spinner().EditKeys());
+  EXPECT_TRUE(widget.spinner().SignedEntry());
+  EXPECT_EQ(widget.property("pageStep").toInt(), 0);
+  EXPECT_TRUE(widget.setProperty("pageStep", 20));
+  EXPECT_EQ(widget.spinner().LargeChange(), 20);
+  EXPECT_FALSE(widget.setProperty("pageStep", -1));
+  EXPECT_FALSE(widget.setPageStep(40000));
+  EXPECT_EQ(widget.pageStep(), 20);
+}
+
 struct Refusal {
   const char* name;
   const char* property;

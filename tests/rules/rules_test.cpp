@@ -150,3 +150,55 @@ TEST(Rules, HeldStepsGrowAtOneAndTwoSecondsAndSaturate) {
 
 }  // namespace
 }  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+TEST(AcceptsSign, OnlyAsTheFirstCharacterWithNoSignAfterIt) {
+  const struct {
+    const char* text;
+    int selStart, selLength;
+    bool accepted;
+  } cases[] = {
+      {"", 0, 0, true},    {"7", 0, 0, true},   {"7", 1, 0, false},  {"-7", 0, 0, false},
+      {"-7", 0, 1, true},  {"-7", 0, 2, true},  {"-7", 1, 0, false}, {"12", 0, 2, true},
+      {"12", 1, 1, false}, {"é-", 0, 1, false}, {"é5", 0, 1, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AcceptsSign(c.text, c.selStart, c.selLength), c.accepted)
+        << '"' << c.text << "\" at " << c.selStart << '+' << c.selLength;
+  }
+}
+
+TEST(AllowsNegative, WhenEitherBoundIsBelowZero) {
+  EXPECT_TRUE(AllowsNegative(-1, 10));
+  EXPECT_TRUE(AllowsNegative(10, -1));
+  EXPECT_FALSE(AllowsNegative(0, 10));
+  EXPECT_FALSE(AllowsNegative(0, 0));
+}
+
+TEST(IsEditKeyCode, TheFiveControlCodesOnly) {
+  for (int code = 0; code < 128; ++code) {
+    const bool edit = code == 1 || code == 3 || code == 22 || code == 24 || code == 26;
+    EXPECT_EQ(IsEditKeyCode(code), edit) << code;
+  }
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+TEST(StepByNotches, AwayStepsTowardMinTowardStepsTowardMaxNeverPast) {
+  EXPECT_EQ(StepByNotches(50, 1, 5, 0, 100), 45);
+  EXPECT_EQ(StepByNotches(50, -2, 5, 0, 100), 60);
+  EXPECT_EQ(StepByNotches(3, 1, 5, 0, 100), 0);
+  EXPECT_EQ(StepByNotches(98, -1, 5, 0, 100), 100);
+  EXPECT_EQ(StepByNotches(50, 0, 5, 0, 100), 50);
+  EXPECT_EQ(StepByNotches(32767, -1, 1, 0, 32767), 32767) << "no overflow";
+  EXPECT_EQ(StepByNotches(0, -1000000, 1, -32768, 32767), 32767) << "a huge turn saturates";
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -30,6 +30,9 @@ class InputDriver {
   virtual void ClickTrough(tk::ScrollBar& bar, bool aboveThumb) = 0;
   // Shows the toolkit's warning box and dismisses it as the user would.
   virtual void ShowMessageBox(std::string_view text) { Toolkit().MsgBoxExclamation(text); }
+  // Turns the mouse wheel over the text box by delta (120 a notch, away
+  // from the user positive), with the pointer resting over it.
+  virtual void TurnWheel(tk::TextBox& box, int delta) = 0;
   // Puts text on the clipboard, as another program's copy would.
   virtual void SetClipboardText(std::string_view text) = 0;
   // Clicks a button with the mouse (focus moves to it, then Click).

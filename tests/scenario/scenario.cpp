@@ -17,7 +17,19 @@ using tk::key::Down;
 using tk::key::End;
 using tk::key::Home;
 using tk::key::Left;
+using tk::key::PageDown;
+using tk::key::PageUp;
 using tk::key::Up;
+using tk::shift::Ctrl;
+
+// The opt-in switches a row turns on.
+const std::vector<tk::MemoryPropertyBag::Entry> kSelectOnStep{{"SelectOnStep", true}};
+const std::vector<tk::MemoryPropertyBag::Entry> kSignedEntry{{"SignedEntry", true}};
+const std::vector<tk::MemoryPropertyBag::Entry> kEditKeys{{"EditKeys", true}};
+const std::vector<tk::MemoryPropertyBag::Entry> kWheelSteps{{"WheelSteps", true}};
+std::vector<tk::MemoryPropertyBag::Entry> LargeChange(int step) {
+  return {{"LargeChange", std::int64_t{step}}};
+}
 
 std::vector<Scenario> BuildScenarios() {
   // clang-format off
@@ -92,6 +104,67 @@ std::vector<Scenario> BuildScenarios() {
     {"Accelerate: arrow clicks move one increment", 0, 100, 5, 50,
      {A::Tab(), A::TopArrow(), A::TopArrow(), A::BottomArrow()}, 45, "45", 3, Focus::Text,
      {{"Accelerate", true}}},
+    // SelectOnStep
+    {"by default typing after Down goes in before the text", 0, 1000, 5, 70,
+     {A::Tab(), A::Key(Down), A::Type("5")}, 575, "575", 2},
+    {"by default typing after Up at Min goes in before the text", 0, 100, 5, 0,
+     {A::Tab(), A::Key(Up), A::Type("5")}, 50, "50", 1},
+    {"with SelectOnStep typing after Down replaces the text", 0, 1000, 5, 70,
+     {A::Tab(), A::Key(Down), A::Type("5")}, 5, "5", 2, Focus::Text, kSelectOnStep},
+    {"with SelectOnStep Up at Min keeps the text selected", 0, 100, 5, 0,
+     {A::Tab(), A::Key(Up), A::Type("5")}, 5, "5", 1, Focus::Text, kSelectOnStep},
+    {"with SelectOnStep and LargeChange PageDown selects the text", 0, 100, 5, 10,
+     {A::Tab(), A::Key(PageDown), A::Type("3")}, 5, "3", 2, Focus::Text,
+     {{"SelectOnStep", true}, {"LargeChange", std::int64_t{20}}}},
+    // LargeChange
+    {"by default PageDown changes nothing", 0, 100, 5, 10, {A::Tab(), A::Key(PageDown)},
+     10, "10", 0},
+    {"with LargeChange PageDown steps by it", 0, 100, 5, 10, {A::Tab(), A::Key(PageDown)},
+     30, "30", 1, Focus::Text, LargeChange(20)},
+    {"with LargeChange PageUp stops at Min", 0, 100, 5, 10, {A::Tab(), A::Key(PageUp)},
+     0, "0", 1, Focus::Text, LargeChange(20)},
+    {"with LargeChange PageDown saturates at 32767", 0, 32767, 1, 32760,
+     {A::Tab(), A::Key(PageDown)}, 32767, "32767", 1, Focus::Text, LargeChange(32767)},
+    {"with LargeChange PageDown steps from the value, not the typed text", 0, 100, 5, 0,
+     {A::Tab(), A::Type("7"), A::Key(PageDown)}, 30, "30", 2, Focus::Text, LargeChange(20)},
+    // SignedEntry
+    {"with SignedEntry -7 snaps up to -5", -50, 50, 5, 0, {A::Tab(), A::Type("-7")},
+     -5, "-7", 2, Focus::Text, kSignedEntry},
+    {"with SignedEntry a lone minus counts as 0", -50, 50, 5, 20, {A::Tab(), A::Type("-")},
+     0, "-", 1, Focus::Text, kSignedEntry},
+    {"with SignedEntry -0 counts as 0", -50, 50, 5, 20, {A::Tab(), A::Type("-0")},
+     0, "-0", 2, Focus::Text, kSignedEntry},
+    {"with SignedEntry a minus after a digit is dropped", -50, 50, 1, 0,
+     {A::Tab(), A::Type("5-")}, 5, "5", 1, Focus::Text, kSignedEntry},
+    {"with SignedEntry a second minus is dropped", -50, 50, 1, 0,
+     {A::Tab(), A::Type("-"), A::Key(Home), A::Type("-")}, 0, "-", 1, Focus::Text, kSignedEntry},
+    {"with SignedEntry -60 clamps to Min and shows it once Tab leaves", -50, 50, 1, 0,
+     {A::Tab(), A::Type("-60"), A::Tab()}, -50, "-50", 4, Focus::After, kSignedEntry},
+    {"with SignedEntry a range not below zero still drops the minus", 0, 100, 5, 0,
+     {A::Tab(), A::Type("-5")}, 5, "5", 1, Focus::Text, kSignedEntry},
+    // EditKeys
+    {"by default Ctrl+C and Ctrl+V do nothing", 0, 10000, 1, 12,
+     {A::Tab(), A::Key('C', Ctrl), A::Key(End), A::Key('V', Ctrl)}, 12, "12", 0},
+    {"with EditKeys Ctrl+A selects all so typing replaces", 0, 100, 5, 40,
+     {A::Tab(), A::Key(End), A::Key('A', Ctrl), A::Type("3")}, 5, "3", 1, Focus::Text, kEditKeys},
+    {"with EditKeys Ctrl+C then Ctrl+V at the end doubles the text", 0, 10000, 1, 12,
+     {A::Tab(), A::Key('C', Ctrl), A::Key(End), A::Key('V', Ctrl)}, 1212, "1212", 1, Focus::Text,
+     kEditKeys},
+    {"with EditKeys Ctrl+X cuts and Ctrl+Z undoes", 0, 100, 5, 40,
+     {A::Tab(), A::Key('X', Ctrl), A::Key('Z', Ctrl)}, 40, "40", 2, Focus::Text, kEditKeys},
+    // WheelSteps
+    {"by default the wheel does not step", 0, 100, 5, 50, {A::Tab(), A::Wheel(120)},
+     50, "50", 0},
+    {"with WheelSteps a notch away steps like Up and selects", 0, 100, 5, 50,
+     {A::Tab(), A::Wheel(120), A::Type("3")}, 5, "3", 2, Focus::Text, kWheelSteps},
+    {"with WheelSteps two notches toward you step twice", 0, 100, 5, 50,
+     {A::Tab(), A::Wheel(-240)}, 60, "60", 1, Focus::Text, kWheelSteps},
+    {"with WheelSteps half notches add up", 0, 100, 5, 50,
+     {A::Tab(), A::Wheel(60), A::Wheel(60)}, 45, "45", 1, Focus::Text, kWheelSteps},
+    {"with WheelSteps the wheel stops at Min", 0, 100, 5, 3, {A::Tab(), A::Wheel(120)},
+     0, "0", 1, Focus::Text, kWheelSteps},
+    {"with WheelSteps an unfocused spinner leaves the wheel alone", 0, 100, 5, 50,
+     {A::Wheel(120)}, 50, "50", 0, Focus::Before, kWheelSteps},
   };
   // clang-format on
 }
@@ -148,6 +221,9 @@ class ToolkitStage final : public ScenarioStage {
         driver_.SetClipboardText(action.text);
         driver_.PressKey(*window_, tk::key::Insert, tk::shift::Shift);
         break;
+      case Action::Kind::Wheel:
+        driver_.TurnWheel(const_cast<tk::TextBox&>(spinner_->TextBoxChild()), action.delta);
+        break;
     }
     driver_.Settle();
   }
@@ -190,6 +266,7 @@ Outcome RunScenario(ScenarioStage& stage, const Scenario& row) {
                                 {"Min", std::int64_t{row.min}},
                                 {"Value", std::int64_t{row.value}}});
   for (const auto& [name, value] : row.stored) stored.Set(name, value);
+  for (const auto& [name, value] : row.options) stored.Set(name, value);
   stage.Load(stored);
   if (row.increment != 1) spinner.Increment(static_cast<tk::Int16>(row.increment));
 

@@ -17,11 +17,12 @@ namespace tolvane::testing {
 
 // One thing a person does in the scenario window.
 struct Action {
-  enum class Kind { Type, Key, TopArrow, BottomArrow, Tab, ShiftTab, ClickElsewhere, Paste };
+  enum class Kind { Type, Key, TopArrow, BottomArrow, Tab, ShiftTab, ClickElsewhere, Paste, Wheel };
   Kind kind = Kind::Type;
   std::string text = {};  // Type: the characters; Paste: the clipboard's text
   int keyCode = 0;        // Key
   int shift = 0;          // Key
+  int delta = 0;          // Wheel: 120 a notch, away from the user positive
 
   static Action Type(std::string chars) { return {Kind::Type, std::move(chars)}; }
   static Action Key(int code, int shiftState = 0) { return {Kind::Key, {}, code, shiftState}; }
@@ -32,6 +33,7 @@ struct Action {
   static Action ClickElsewhere() { return {Kind::ClickElsewhere}; }
   // Copies text to the clipboard and pastes it with Shift+Insert.
   static Action Paste(std::string chars) { return {Kind::Paste, std::move(chars)}; }
+  static Action Wheel(int turn) { return {Kind::Wheel, {}, 0, 0, turn}; }
 };
 
 enum class Focus { Before, Text, ScrollBar, After, Other };
@@ -48,6 +50,8 @@ struct Scenario {
   Focus focus_after = Focus::Text;
   // Further entries of the row's stored set, e.g. {"Accelerate", true}.
   std::vector<tk::MemoryPropertyBag::Entry> stored = {};
+  // Stored entries beside Max, Min and Value (the opt-in switches).
+  std::vector<tk::MemoryPropertyBag::Entry> options = {};
 };
 
 // gtest prints a row by its name.

@@ -30,6 +30,7 @@ const Refusal kRefusals[] = {
      6},
     {"Increment with a range just past 16 bits", -1, 32767, [](Tolvane& s) { s.Increment(5); }, 6,
      6},
+    {"LargeChange negative", 0, 100, [](Tolvane& s) { s.LargeChange(-1); }, 380, 0},
 };
 
 TEST(PublicMembers, RefusedAssignmentsChangeNothing) {
@@ -155,9 +156,10 @@ TEST(MemberTable, DescribesEveryMemberWithItsId) {
     EXPECT_FALSE(reservedIds.contains(m.id)) << m.name;
     EXPECT_TRUE(propertyIds.insert(m.id).second) << m.name << " shares an id";
   }
-  EXPECT_EQ(names, (std::vector<std::string_view>{"Max", "Min", "Value", "hwnd", "Enabled",
-                                                  "Refresh", "Increment", "Font", "ForeColor",
-                                                  "BackColor", "Accelerate", "Change"}));
+  EXPECT_EQ(names, (std::vector<std::string_view>{
+                       "Max", "Min", "Value", "hwnd", "Enabled", "Refresh", "Increment", "Font",
+                       "ForeColor", "BackColor", "Accelerate", "WheelSteps", "LargeChange",
+                       "SelectOnStep", "EditKeys", "SignedEntry", "Change"}));
   EXPECT_EQ(FindMember("font")->id, -512);
   EXPECT_EQ(FindMember("Change")->id, 1);
   EXPECT_EQ(FindMember("Max")->description,
@@ -190,6 +192,28 @@ TEST(MemberTable, LateBoundCallsGoThroughTheSameMembers) {
   const int paints = f.box.PaintCount();
   InvokeMember(f.spinner, FindMember("Refresh")->id, Access::Call);
   EXPECT_EQ(f.box.PaintCount(), paints + 1);
+}
+
+TEST(MemberTable, OptInSwitchesAreOffAndReachableLateBound) {
+  SpinnerFixture f;
+  f.Load({{"Max", Int(100)}});
+  for (const char* name : {"WheelSteps", "SelectOnStep", "EditKeys", "SignedEntry"}) {
+    SCOPED_TRACE(name);
+    const int id = FindMember(name)->id;
+    EXPECT_EQ(InvokeMember(f.spinner, id, Access::Get), tk::PropertyValue(false));
+    InvokeMember(f.spinner, id, Access::Put, true);
+    EXPECT_EQ(InvokeMember(f.spinner, id, Access::Get), tk::PropertyValue(true));
+    EXPECT_FALSE(FindMember(name)->description.empty());
+  }
+  const int large = FindMember("LargeChange")->id;
+  EXPECT_EQ(std::get<std::int64_t>(InvokeMember(f.spinner, large, Access::Get)), 0);
+  InvokeMember(f.spinner, large, Access::Put, Int(20));
+  EXPECT_EQ(f.spinner.LargeChange(), 20);
+  EXPECT_EQ(f.bar().LargeChange(), 20) << "kept by the scroll bar";
+  EXPECT_EQ(ErrorNumberOf([&] { InvokeMember(f.spinner, large, Access::Put, Int(-1)); }), 380);
+  EXPECT_EQ(f.spinner.LargeChange(), 20);
+  EXPECT_EQ(f.box.ChangedNotices(),
+            (Notices{"WheelSteps", "SelectOnStep", "EditKeys", "SignedEntry", "LargeChange"}));
 }
 
 }  // namespace

@@ -100,6 +100,46 @@ TEST(StoredSet, RoundTripsThroughTheTextForm) {
   EXPECT_EQ(target.text().MaxLength(), 3);
 }
 
+TEST(StoredSet, TheOptInSwitchesRoundTripAndASetWithoutThemStaysByteForByte) {
+  SpinnerFixture source;
+  source.Load({{"Max", Int(100)},
+               {"WheelSteps", true},
+               {"LargeChange", Int(25)},
+               {"SelectOnStep", true},
+               {"EditKeys", true},
+               {"SignedEntry", true}});
+  ASSERT_EQ(source.kit.MessageBoxes(), Boxes{});
+  tk::MemoryPropertyBag written;
+  source.box.SaveProperties(written);
+  std::vector<std::string> names;
+  for (const auto& [name, value] : written.Entries()) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Max", "WheelSteps", "LargeChange", "SelectOnStep",
+                                             "EditKeys", "SignedEntry"}));
+  SpinnerFixture target;
+  tk::PropertySets back = tk::ParsePropertySets(tk::FormatPropertySets({{"Tolvane1", written}}));
+  target.box.LoadProperties(back.at(0).second);
+  EXPECT_TRUE(target.spinner.WheelSteps());
+  EXPECT_EQ(target.spinner.LargeChange(), 25);
+  EXPECT_TRUE(target.spinner.SelectOnStep());
+  EXPECT_TRUE(target.spinner.EditKeys());
+  EXPECT_TRUE(target.spinner.SignedEntry());
+
+  // A set written before the switches existed comes back as it was.
+  const std::string before = tk::FormatPropertySets(
+      {{"Tolvane1",
+        tk::MemoryPropertyBag({{"Font", tk::MakeFont({.Name = "Arial", .Size = 100000})},
+                               {"Max", Int(100)},
+                               {"Min", Int(-5)},
+                               {"Value", Int(20)},
+                               {"Increment", Int(5)},
+                               {"ForeColor", Int(0x123456)}})}});
+  SpinnerFixture old;
+  old.box.LoadProperties(tk::ParsePropertySets(before).at(0).second);
+  tk::MemoryPropertyBag again;
+  old.box.SaveProperties(again);
+  EXPECT_EQ(tk::FormatPropertySets({{"Tolvane1", again}}), before);
+}
+
 TEST(StoredSet, DefaultsAreLeftOutAndTheFontDefaultsToTheAmbientFont) {
   SpinnerFixture f;
   f.box.SetAmbientFont(tk::MakeFont({.Name = "Arial", .Size = 90000}));
@@ -140,6 +180,10 @@ const BadEntry kBadEntries[] = {
      {"Font", std::string("Arial")},
      [](Loaded& l, const Loaded& b) { l.font = b.font; }},
     {"Increment of 0", {"Increment", Int(0)}, [](Loaded& l, const Loaded& b) { l.step = b.step; }},
+    {"LargeChange below zero", {"LargeChange", Int(-5)}, [](Loaded&, const Loaded&) {}},
+    {"SignedEntry as a text that is no Boolean",
+     {"SignedEntry", std::string("maybe")},
+     [](Loaded&, const Loaded&) {}},
 };
 
 TEST(StoredSet, EachBadEntryWarnsOnceAndLoadsEverythingElse) {

@@ -103,10 +103,11 @@ void SpinnerDialog::DeliverUntil(const std::function<bool(const MSG&)>& last) {
   Settle();
 }
 
-void SpinnerDialog::PressKey(WORD vk, bool shift, bool alt) {
+void SpinnerDialog::PressKey(WORD vk, bool shift, bool alt, bool ctrl) {
   std::vector<WORD> modifiers;
   if (shift) modifiers.push_back(VK_SHIFT);
   if (alt) modifiers.push_back(VK_MENU);
+  if (ctrl) modifiers.push_back(VK_CONTROL);
   SendInputs(KeyPress(vk, modifiers));
   const WPARAM lastKey = modifiers.empty() ? vk : modifiers.front();
   DeliverUntil([lastKey](const MSG& m) { return IsKeyUp(m, lastKey); });
@@ -122,6 +123,18 @@ void SpinnerDialog::Type(const std::string& chars) {
     ASSERT_NE(scan, -1) << "no key types '" << c << "'";
     PressKey(LOBYTE(scan), (HIBYTE(scan) & 1) != 0);
   }
+}
+
+void SpinnerDialog::TurnWheel(int delta) {
+  RECT r{};
+  ASSERT_TRUE(GetWindowRect(Text(), &r));
+  ASSERT_TRUE(SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  INPUT wheel{};
+  wheel.type = INPUT_MOUSE;
+  wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+  wheel.mi.mouseData = static_cast<DWORD>(delta);
+  SendInputs({wheel});
+  DeliverUntil([](const MSG& m) { return m.message == WM_MOUSEWHEEL; });
 }
 
 void SpinnerDialog::ClickAt(POINT screen) {

@@ -43,7 +43,9 @@ class SpinnerDialog {
   int Value() const;
 
   // Input through SendInput, delivered until it has arrived.
-  void PressKey(WORD vk, bool shift = false, bool alt = false);
+  void PressKey(WORD vk, bool shift = false, bool alt = false, bool ctrl = false);
+  // A turn of the wheel with the pointer over the spinner's text box.
+  void TurnWheel(int delta);
   void Type(const std::string& chars);
   void ClickArrow(bool top);
   void Click(HWND control);

@@ -67,6 +67,24 @@ TEST_F(SpinnerMessages, SetAndReadRangeValueAndIncrement) {
   EXPECT_EQ(dialog.SpinnerText(), L"7");
 }
 
+TEST_F(SpinnerMessages, LargeChangeAndTheOptInSwitches) {
+  EXPECT_EQ(dialog.Send(TSM_GETLARGECHANGE), 0);
+  EXPECT_TRUE(dialog.Send(TSM_SETLARGECHANGE, 20));
+  EXPECT_EQ(dialog.Send(TSM_GETLARGECHANGE), 20);
+  SetLastError(0);
+  EXPECT_FALSE(dialog.Send(TSM_SETLARGECHANGE, static_cast<WPARAM>(-1)));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  EXPECT_EQ(dialog.Send(TSM_GETLARGECHANGE), 20);
+
+  EXPECT_EQ(dialog.Send(TSM_GETOPTIONS), 0);
+  EXPECT_EQ(dialog.Send(TSM_SETOPTIONS, TSO_WHEELSTEPS | TSO_SIGNEDENTRY, TSO_SIGNEDENTRY),
+            TSO_SIGNEDENTRY);
+  EXPECT_EQ(dialog.Send(TSM_SETOPTIONS, TSO_EDITKEYS | TSO_SELECTONSTEP, ~0),
+            TSO_SIGNEDENTRY | TSO_EDITKEYS | TSO_SELECTONSTEP);
+  EXPECT_EQ(dialog.Send(TSM_SETOPTIONS, TSO_SIGNEDENTRY, 0), TSO_EDITKEYS | TSO_SELECTONSTEP);
+  EXPECT_EQ(dialog.Send(TSM_GETOPTIONS), TSO_EDITKEYS | TSO_SELECTONSTEP);
+}
+
 TEST_F(SpinnerMessages, RangeThatMovesTheValueNotifiesOnce) {
   EXPECT_TRUE(dialog.Send(TSM_SETRANGE32, 60, 90));
   ExpectRange(60, 90);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <variant>
 
 #include "tests/scenario/scenario_gtest.h"
 #include "tests/spinner_window/spinner_dialog.h"
@@ -12,6 +14,20 @@
 namespace tolvane::testing {
 namespace {
 
+// The row's opt-in switches as stored-set entries, each after a comma.
+std::string OptionsJson(const Scenario& row) {
+  std::string json;
+  for (const auto& [name, value] : row.options) {
+    json += ",\"" + name + "\":";
+    if (const bool* on = std::get_if<bool>(&value)) {
+      json += *on ? "true" : "false";
+    } else {
+      json += std::to_string(std::get<std::int64_t>(value));
+    }
+  }
+  return json;
+}
+
 // The rows every backend runs, on the spinner a dialog template made, set
 // up and read only through its messages, with the Change count taken from
 // the parent's TSN_CHANGE notifications.
@@ -20,7 +36,7 @@ Outcome RunOnDialog(const Scenario& row) {
   // Loaded with step 1 so the stored value is not snapped, then the step.
   const std::string stored = "{\"Max\":" + std::to_string(row.max) +
                              ",\"Min\":" + std::to_string(row.min) +
-                             ",\"Value\":" + std::to_string(row.value) + "}";
+                             ",\"Value\":" + std::to_string(row.value) + OptionsJson(row) + "}";
   EXPECT_TRUE(dialog.Send(TSM_SETPROPERTIES, 0, reinterpret_cast<LPARAM>(stored.c_str())));
   if (row.increment != 1) {
     EXPECT_TRUE(dialog.Send(TSM_SETINCREMENT, static_cast<WPARAM>(row.increment)));
@@ -46,7 +62,9 @@ Outcome RunOnDialog(const Scenario& row) {
         dialog.Type(action.text);
         break;
       case Action::Kind::Key:
-        dialog.PressKey(static_cast<WORD>(action.keyCode), (action.shift & tk::shift::Shift) != 0);
+        dialog.PressKey(static_cast<WORD>(action.keyCode), (action.shift & tk::shift::Shift) != 0,
+                        (action.shift & tk::shift::Alt) != 0,
+                        (action.shift & tk::shift::Ctrl) != 0);
         break;
       case Action::Kind::TopArrow:
       case Action::Kind::BottomArrow:
@@ -64,6 +82,9 @@ Outcome RunOnDialog(const Scenario& row) {
       case Action::Kind::Paste:
         tk::win32::SetClipboardText(tk::win32::Widen(action.text));
         dialog.PressKey(VK_INSERT, true);
+        break;
+      case Action::Kind::Wheel:
+        dialog.TurnWheel(action.delta);
         break;
     }
   }

@@ -188,5 +188,22 @@ TEST_F(ScrollBarTest, AnArrowThatCannotMoveTheValueIsDrawnUnavailableAndStillCli
   EXPECT_EQ(ArrowsUnavailable(native), std::pair(false, true)) << "kept across re-enabling";
 }
 
+TEST_F(ScrollBarTest, ATroughClickStepsByLargeChangeOrElseSmallChange) {
+  host->SetHeight(1200);
+  bar->Move(66, 0, 17, 70);  // room for the track below the thumb
+  bar->SetTabStop(false);
+  bar->SetMax(100);
+  bar->SetSmallChange(5);
+  driver.ClickTrough(*bar, false);
+  EXPECT_EQ(bar->Value(), 5);
+  bar->SetLargeChange(20);
+  driver.ClickTrough(*bar, false);
+  EXPECT_EQ(bar->Value(), 25);
+  driver.ClickTrough(*bar, true);
+  EXPECT_EQ(bar->Value(), 5);
+  EXPECT_EQ(ErrorOf([&] { bar->SetLargeChange(-1); }), tk::err::InvalidPropertyValue);
+  EXPECT_EQ(bar->LargeChange(), 20);
+}
+
 }  // namespace
 }  // namespace tolvane::testing

@@ -13,6 +13,7 @@
 #include "tests/win32/send_input.h"
 #include "toolkit/win32/clipboard.h"
 #include "toolkit/win32/controls.h"
+#include "toolkit/win32/text_box.h"
 #include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/windows_api.h"
 
@@ -131,6 +132,18 @@ void Win32InputDriver::Settle() { toolkit_.PumpMessages(); }
 
 void Win32InputDriver::SetClipboardText(std::string_view text) {
   tk::win32::SetClipboardText(tk::win32::Widen(text));
+}
+
+void Win32InputDriver::TurnWheel(tk::TextBox& box, int delta) {
+  RECT r{};
+  ASSERT_TRUE(GetWindowRect(dynamic_cast<tk::win32::TextBox&>(box).Native(), &r));
+  ASSERT_TRUE(SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  INPUT wheel{};
+  wheel.type = INPUT_MOUSE;
+  wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+  wheel.mi.mouseData = static_cast<DWORD>(delta);
+  Send({wheel});
+  DeliverUntil([](const MSG& m) { return m.message == WM_MOUSEWHEEL; });
 }
 
 }  // namespace tolvane::testing

@@ -25,6 +25,7 @@ class Win32InputDriver final : public InputDriver {
   // has had time for the repeats (its first repeat waits about 0.4 s).
   void HoldArrow(tk::ScrollBar& bar, bool topArrow, int repeats) override;
   void ClickTrough(tk::ScrollBar& bar, bool aboveThumb) override;
+  void TurnWheel(tk::TextBox& box, int delta) override;
   void SetClipboardText(std::string_view text) override;
   // A watcher on another thread presses its OK button.
   void ShowMessageBox(std::string_view text) override;

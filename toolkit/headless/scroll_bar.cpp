@@ -56,6 +56,11 @@ void HeadlessScrollBar::SetSmallChange(Int16 step) {
   smallChange_ = step;
 }
 
+void HeadlessScrollBar::SetLargeChange(Int16 step) {
+  if (step < 0) throw InvalidPropertyValueError();
+  largeChange_ = step;
+}
+
 void HeadlessScrollBar::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (!enabled && HasFocus()) parent_.Window().Focus().MoveTo(nullptr);
@@ -67,15 +72,15 @@ void HeadlessScrollBar::Move(float left, float top, float width, float height) {
   bounds_ = {left, top, width, height};
 }
 
-void HeadlessScrollBar::ClickArrow(Arrow arrow) { Press(arrow, 0); }
+void HeadlessScrollBar::ClickArrow(Arrow arrow) { Press(arrow, 0, smallChange_); }
 
-void HeadlessScrollBar::HoldArrow(Arrow arrow, int repeats) { Press(arrow, repeats); }
+void HeadlessScrollBar::HoldArrow(Arrow arrow, int repeats) { Press(arrow, repeats, smallChange_); }
 
 void HeadlessScrollBar::ClickTrough(bool aboveThumb) {
-  Press(aboveThumb ? Arrow::Top : Arrow::Bottom, 0);
+  Press(aboveThumb ? Arrow::Top : Arrow::Bottom, 0, largeChange_ > 0 ? largeChange_ : smallChange_);
 }
 
-void HeadlessScrollBar::Press(Arrow arrow, int repeats) {
+void HeadlessScrollBar::Press(Arrow arrow, int repeats, int by) {
   if (!CanTakeFocus()) return;
   const Watch alive(Life());
   if (tabStop_ && !HasFocus()) parent_.Window().Focus().MoveTo(this);
@@ -85,7 +90,7 @@ void HeadlessScrollBar::Press(Arrow arrow, int repeats) {
   const CaptureHeld capture(kit, handle_);
   for (int step = 0; step <= repeats; ++step) {
     if (step > 0) kit.AdvanceClock(step == 1 ? kit.kFirstRepeatMs : kit.kRepeatMs);
-    StepToward(arrow == Arrow::Top ? min_ : max_);
+    StepToward(arrow == Arrow::Top ? min_ : max_, by);
     // What a Change handler did to the bar ends the press.
     if (!alive || !CanTakeFocus() || kit.GetCapture() != handle_) return;
   }
@@ -104,11 +109,11 @@ void HeadlessScrollBar::OnKey(int keyCode, int /*shift*/, char32_t /*ch*/) {
   switch (keyCode) {
     case key::Up:
     case key::Left:
-      StepToward(min_);
+      StepToward(min_, smallChange_);
       return;
     case key::Down:
     case key::Right:
-      StepToward(max_);
+      StepToward(max_, smallChange_);
       return;
     case key::Home:
       Assign(min_);
@@ -121,9 +126,8 @@ void HeadlessScrollBar::OnKey(int keyCode, int /*shift*/, char32_t /*ch*/) {
   }
 }
 
-void HeadlessScrollBar::StepToward(Int16 target) {
+void HeadlessScrollBar::StepToward(Int16 target, int step) {
   const int value = value_;
-  const int step = smallChange_;
   const int next = value < target ? std::min(value + step, static_cast<int>(target))
                                   : std::max(value - step, static_cast<int>(target));
   Assign(static_cast<Int16>(next));

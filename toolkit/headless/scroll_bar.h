@@ -25,6 +25,8 @@ class HeadlessScrollBar final : public ScrollBar, public FocusTarget {
   void SetValue(Int16 value) override;
   Int16 SmallChange() const override { return smallChange_; }
   void SetSmallChange(Int16 step) override;
+  Int16 LargeChange() const override { return largeChange_; }
+  void SetLargeChange(Int16 step) override;
 
   bool Enabled() const override { return enabled_; }
   // Disabling takes focus away when the bar holds it.
@@ -51,7 +53,7 @@ class HeadlessScrollBar final : public ScrollBar, public FocusTarget {
   // when a handler disables the bar, closes or destroys the window.
   void HoldArrow(Arrow arrow, int repeats);
   // The user clicks the track on the side toward Min (above the thumb) or
-  // Max: it steps as the arrow on that side does.
+  // Max: it steps as the arrow on that side does, by LargeChange when set.
   void ClickTrough(bool aboveThumb);
   // Gives focus here, as a click on the bar's track would.
   void SetFocus();
@@ -65,9 +67,9 @@ class HeadlessScrollBar final : public ScrollBar, public FocusTarget {
   void OnKey(int keyCode, int shift, char32_t ch) override;
 
   // One press of the mouse on the bar, stepping 1 + repeats times.
-  void Press(Arrow arrow, int repeats);
-  // Moves Value by SmallChange toward target, not past it.
-  void StepToward(Int16 target);
+  void Press(Arrow arrow, int repeats, int by);
+  // Moves Value by step toward target, not past it.
+  void StepToward(Int16 target, int step);
   // Brings Value inside the bounds after one of them moved.
   void KeepValueInRange();
   void Assign(Int16 value);
@@ -78,6 +80,7 @@ class HeadlessScrollBar final : public ScrollBar, public FocusTarget {
   Int16 max_ = 32767;
   Int16 value_ = 0;
   Int16 smallChange_ = 1;
+  Int16 largeChange_ = 0;
   bool enabled_ = true;
   bool tabStop_ = true;
   Rect bounds_;

@@ -91,7 +91,11 @@ bool HeadlessTextBox::CanTakeFocus() const { return enabled_ && parent_.TakesInp
 
 void HeadlessTextBox::DeliverGotFocus() { Notify(events.GotFocus); }
 
-void HeadlessTextBox::DeliverLostFocus() { Notify(events.LostFocus); }
+void HeadlessTextBox::DeliverLostFocus() {
+  // Parts of a notch do not carry over to the next time in.
+  wheelRemainder_ = 0;
+  Notify(events.LostFocus);
+}
 
 void HeadlessTextBox::OnKey(int keyCode, int shift, char32_t ch) {
   if (!CanTakeFocus()) return;
@@ -177,6 +181,20 @@ void HeadlessTextBox::Undo() {
   anchor_ = 0;
   caret_ = Length();
   if (text_ != undoText_) NotifyChange();
+}
+
+void HeadlessTextBox::TurnWheel(int delta) {
+  if (!HasFocus() || !events.MouseWheel) {
+    ++wheelPassedOn_;
+    return;
+  }
+  wheelRemainder_ += delta;
+  const int notches = wheelRemainder_ / 120;
+  wheelRemainder_ %= 120;
+  bool handled = false;
+  const Watch alive(Life());
+  Notify(events.MouseWheel, notches, handled);
+  if (alive && !handled) ++wheelPassedOn_;
 }
 
 void HeadlessTextBox::PasteClipboard() { Paste(parent_.Window().Kit().ClipboardText()); }

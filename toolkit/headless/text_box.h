@@ -64,6 +64,11 @@ class HeadlessTextBox final : public TextBox, public FocusTarget {
   // caretAt (clamped) and the selection collapses, as a native box does
   // after its GotFocus.
   void ClickWithMouse(int caretAt);
+  // The user turns the wheel over the box by delta (120 a notch, away from
+  // the user positive). Without focus, or unless MouseWheel handles it, the
+  // turn goes on to the parent (counted by WheelTurnsPassedOn).
+  void TurnWheel(int delta);
+  int WheelTurnsPassedOn() const { return wheelPassedOn_; }
   // The user pastes the toolkit's clipboard text, as Paste does.
   void PasteClipboard();
   // The user pastes text: filtered as toolkit/insertion.h says (KeyPress
@@ -103,6 +108,8 @@ class HeadlessTextBox final : public TextBox, public FocusTarget {
   int maxLength_ = 0;
   // The text before the last user edit; code-set text forgets it.
   std::string undoText_;
+  int wheelRemainder_ = 0;
+  int wheelPassedOn_ = 0;
   bool canUndo_ = false;
   bool enabled_ = true;
   Colour foreColor_ = SystemColour(8);

@@ -63,6 +63,12 @@ void QtScrollBar::SetSmallChange(Int16 step) {
   ShowRange();
 }
 
+void QtScrollBar::SetLargeChange(Int16 step) {
+  if (step < 0) throw InvalidPropertyValueError();
+  largeStep_ = step;
+  ShowRange();
+}
+
 void QtScrollBar::BoundsChanged() {
   const Int16 allowed = NearestAllowed(value_, min_, max_);
   const bool moved = allowed != value_;
@@ -76,7 +82,8 @@ void QtScrollBar::ShowRange() {
   const QSignalBlocker quiet(this);
   setRange(0, Span(min_, max_));
   setSingleStep(step_);
-  setPageStep(step_);
+  // A click beside the thumb steps by LargeChange, or as an arrow does.
+  setPageStep(largeStep_ > 0 ? largeStep_ : step_);
   setValue(PositionOf(value_, min_, max_));
 }
 

@@ -32,6 +32,8 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   void SetValue(Int16 value) override;
   Int16 SmallChange() const override { return step_; }
   void SetSmallChange(Int16 step) override;
+  Int16 LargeChange() const override { return largeStep_; }
+  void SetLargeChange(Int16 step) override;
 
   bool Enabled() const override;
   void SetEnabled(bool enabled) override;
@@ -106,6 +108,7 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   Int16 max_ = 32767;
   Int16 value_ = 0;
   Int16 step_ = 1;
+  Int16 largeStep_ = 0;
   bool tabStop_ = true;
   Qt::MouseButton pressedButton_ = Qt::NoButton;
   QStyle::SubControl pressedArrow_ = QStyle::SC_None;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -163,7 +164,10 @@ Rect QtTextBox::Bounds() const { return PixelBounds(geometry()); }
 
 void QtTextBox::FocusGained() { Notify(events.GotFocus); }
 
-void QtTextBox::FocusLost() { Notify(events.LostFocus); }
+void QtTextBox::FocusLost() {
+  wheelRemainder_ = 0;
+  Notify(events.LostFocus);
+}
 
 bool QtTextBox::event(QEvent* event) {
   switch (event->type()) {
@@ -289,6 +293,18 @@ void QtTextBox::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   QLineEdit::mouseReleaseEvent(event);
+}
+
+void QtTextBox::wheelEvent(QWheelEvent* event) {
+  // Unhandled, the turn goes on to the parent, as over a box without focus.
+  event->ignore();
+  if (!HasFocus() || !events.MouseWheel) return;
+  wheelRemainder_ += event->angleDelta().y();
+  const int notches = wheelRemainder_ / QWheelEvent::DefaultDeltasPerStep;
+  wheelRemainder_ %= QWheelEvent::DefaultDeltasPerStep;
+  bool handled = false;
+  events.MouseWheel(notches, handled);
+  if (handled) event->accept();
 }
 
 bool QtTextBox::InputCommitted(QInputMethodEvent& input) {

@@ -11,6 +11,7 @@
 class QInputMethodEvent;
 class QKeyEvent;
 class QMenu;
+class QWheelEvent;
 
 namespace tk::qt {
 
@@ -57,6 +58,7 @@ class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient
   bool event(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   bool KeyPressed(QKeyEvent& key);
@@ -71,7 +73,8 @@ class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient
   bool TypeInstead(int charCode, const QKeyEvent& key);
   void ApplyColours();
 
-  LengthCap* cap_;  // owned by the line edit
+  LengthCap* cap_;          // owned by the line edit
+  int wheelRemainder_ = 0;  // eighths of a degree short of a notch
   FontRef font_;
   Colour foreColour_;
   Colour backColour_;

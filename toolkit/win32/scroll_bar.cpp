@@ -157,6 +157,13 @@ void ScrollBar::SetSmallChange(Int16 step) {
   smallChange_ = step;
 }
 
+void ScrollBar::SetLargeChange(Int16 step) {
+  if (step < 0) throw InvalidPropertyValueError();
+  largeChange_ = step;
+}
+
+int ScrollBar::PageStep() const { return largeChange_ > 0 ? largeChange_ : smallChange_; }
+
 int ScrollBar::TrackedValue() const {
   SCROLLINFO info{};
   info.cbSize = sizeof info;
@@ -172,15 +179,18 @@ void ScrollBar::Scrolled(int request) {
   if (!IsWindowEnabled(hwnd_.get())) return;
   const int towardMax = min_ <= max_ ? 1 : -1;
   switch (request) {
-    // With no LargeChange in the contract, a click beside the thumb steps
-    // as an arrow does.
     case SB_LINEUP:
-    case SB_PAGEUP:
       ChangeTo(value_ - towardMax * smallChange_);
       break;
     case SB_LINEDOWN:
-    case SB_PAGEDOWN:
       ChangeTo(value_ + towardMax * smallChange_);
+      break;
+    // Without a LargeChange a click beside the thumb steps as an arrow does.
+    case SB_PAGEUP:
+      ChangeTo(value_ - towardMax * PageStep());
+      break;
+    case SB_PAGEDOWN:
+      ChangeTo(value_ + towardMax * PageStep());
       break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION:

@@ -31,6 +31,8 @@ class ScrollBar final : public tk::ScrollBar {
   void SetValue(Int16 value) override;
   Int16 SmallChange() const override { return smallChange_; }
   void SetSmallChange(Int16 step) override;
+  Int16 LargeChange() const override { return largeChange_; }
+  void SetLargeChange(Int16 step) override;
   bool Enabled() const override;
   void SetEnabled(bool enabled) override;
   bool TabStop() const override;
@@ -69,6 +71,7 @@ class ScrollBar final : public tk::ScrollBar {
   int Low() const;
   int High() const;
   int TrackedValue() const;
+  int PageStep() const;
 
   UniqueWindow hwnd_;
   std::function<void(HWND)> focusLeft_;
@@ -76,6 +79,7 @@ class ScrollBar final : public tk::ScrollBar {
   Int16 max_ = 32767;
   Int16 value_ = 0;
   Int16 smallChange_ = 1;
+  Int16 largeChange_ = 0;
   // Focus as the contract sees it: it stays while another top-level window
   // (a message box, another program) is active.
   bool hasLogicalFocus_ = false;

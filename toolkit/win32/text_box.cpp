@@ -30,6 +30,7 @@ LRESULT TextBox::Route(const Message& m) {
       {WM_SYSKEYDOWN, &TextBox::OnKeyDown},
       {WM_CHAR, &TextBox::OnChar},
       {WM_PASTE, &TextBox::OnPaste},
+      {WM_MOUSEWHEEL, &TextBox::OnMouseWheel},
       {WM_SETFOCUS, &TextBox::OnSetFocus},
       {WM_KILLFOCUS, &TextBox::OnKillFocus},
   });
@@ -69,12 +70,31 @@ LRESULT TextBox::OnChar(const Message& m) {
 LRESULT TextBox::OnPaste(const Message& m) {
   // Ctrl+V, Shift+Insert and the context menu all paste through here.
   if (GetWindowLongPtrW(m.hwnd, GWL_STYLE) & ES_READONLY) return 0;
-  const std::u32string kept = FilterInsertion(CodePoints(ClipboardText(m.hwnd)), events.KeyPress);
-  if (kept.empty()) return 0;
+  // A handler that ends the box drops the rest of the paste.
+  const Watch alive(Life());
+  const std::u32string kept =
+      FilterInsertion(CodePoints(ClipboardText(m.hwnd)), [&](int& charCode) {
+        if (alive) Notify(events.KeyPress, charCode);
+        if (!alive) charCode = 0;
+      });
+  if (!alive || kept.empty()) return 0;
   // One edit, cut at the EM_LIMITTEXT cap as a paste is, with one EN_CHANGE.
   const std::wstring text = FromCodePoints(kept);
   SendMessageW(m.hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
   return 0;
+}
+
+LRESULT TextBox::OnMouseWheel(const Message& m) {
+  // Unhandled, the control's default sends the turn on to the parent.
+  if (!hasLogicalFocus_ || !events.MouseWheel) return m.Default();
+  wheelRemainder_ += GET_WHEEL_DELTA_WPARAM(m.wParam);
+  const int notches = wheelRemainder_ / WHEEL_DELTA;
+  wheelRemainder_ %= WHEEL_DELTA;
+  bool handled = false;
+  const Watch alive(Life());
+  Notify(events.MouseWheel, notches, handled);
+  if (!alive) return 0;
+  return handled ? 0 : m.Default();
 }
 
 LRESULT TextBox::OnSetFocus(const Message& m) {
@@ -95,6 +115,7 @@ LRESULT TextBox::OnKillFocus(const Message& m) {
 
 void TextBox::LoseFocus(HWND next) {
   hasLogicalFocus_ = false;
+  wheelRemainder_ = 0;
   const Watch alive(Life());
   Notify(events.LostFocus);
   if (alive) Notify(focusLeft_, next);

@@ -71,6 +71,7 @@ class TextBox final : public tk::TextBox {
   LRESULT OnKeyDown(const Message& m);
   LRESULT OnChar(const Message& m);
   LRESULT OnPaste(const Message& m);
+  LRESULT OnMouseWheel(const Message& m);
   LRESULT OnSetFocus(const Message& m);
   LRESULT OnKillFocus(const Message& m);
   void LoseFocus(HWND next);
@@ -92,6 +93,7 @@ class TextBox final : public tk::TextBox {
   // Focus as the contract sees it: it stays while another top-level window
   // (a message box, another program) is active.
   bool hasLogicalFocus_ = false;
+  int wheelRemainder_ = 0;  // wheel delta short of a notch
   bool silenced_ = false;
 };
 

@@ -34,6 +34,18 @@
  * longer it is held. wParam TRUE or FALSE; the get message returns it. */
 #define TSM_SETACCELERATE (0x0400 + 121)
 #define TSM_GETACCELERATE (0x0400 + 122)
+/* The big step (LargeChange): PageUp, PageDown and a click beside the
+ * thumb; 0, the default, is none. A negative one is refused. */
+#define TSM_SETLARGECHANGE (0x0400 + 109) /* wParam the step */
+#define TSM_GETLARGECHANGE (0x0400 + 110) /* returns the step */
+/* The opt-in switches, all off by default: wParam the TSO_ bits to change,
+ * lParam their new state. Returns the switches then on. */
+#define TSM_SETOPTIONS (0x0400 + 111)
+#define TSM_GETOPTIONS (0x0400 + 112) /* returns the TSO_ bits on */
+#define TSO_WHEELSTEPS 0x0001   /* WheelSteps: the wheel steps a focused spinner */
+#define TSO_SELECTONSTEP 0x0002 /* SelectOnStep: a key or wheel step selects the text */
+#define TSO_EDITKEYS 0x0004     /* EditKeys: Ctrl+A, C, X, V and Z edit */
+#define TSO_SIGNEDENTRY 0x0008  /* SignedEntry: a leading minus below zero */
 
 /* Notifications. WM_COMMAND: the control id and one of these in wParam,
  * the spinner's window in lParam. */
