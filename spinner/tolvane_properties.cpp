@@ -107,15 +107,18 @@ void Tolvane::ReadProperties(tk::PropertyBag& bag) {
     accelerate_ = on;
     lastBarValue_ = scrValue.Value();
   });
-  step([&] { options_.wheelSteps = tk::ToBool(bag.ReadProperty("WheelSteps", false)); });
-  step([&] {
+  step("WheelSteps",
+       [&] { options_.wheelSteps = tk::ToBool(bag.ReadProperty("WheelSteps", false)); });
+  step("LargeChange", [&] {
     // A negative big step is as bad an entry as any other.
     scrValue.SetLargeChange(
         tk::ToInt16(bag.ReadProperty("LargeChange", Stored(kDefaultLargeChange))));
   });
-  step([&] { options_.selectOnStep = tk::ToBool(bag.ReadProperty("SelectOnStep", false)); });
-  step([&] { options_.editKeys = tk::ToBool(bag.ReadProperty("EditKeys", false)); });
-  step([&] { options_.signedEntry = tk::ToBool(bag.ReadProperty("SignedEntry", false)); });
+  step("SelectOnStep",
+       [&] { options_.selectOnStep = tk::ToBool(bag.ReadProperty("SelectOnStep", false)); });
+  step("EditKeys", [&] { options_.editKeys = tk::ToBool(bag.ReadProperty("EditKeys", false)); });
+  step("SignedEntry",
+       [&] { options_.signedEntry = tk::ToBool(bag.ReadProperty("SignedEntry", false)); });
   // Loading is the one time the text is filled from the value and capped.
   step([&] { ShowValue(); });
   step([&] { txtValue.SetEnabled(container.Enabled()); });

@@ -135,14 +135,13 @@ void Win32InputDriver::SetClipboardText(std::string_view text) {
 }
 
 void Win32InputDriver::TurnWheel(tk::TextBox& box, int delta) {
-  RECT r{};
-  ASSERT_TRUE(GetWindowRect(dynamic_cast<tk::win32::TextBox&>(box).Native(), &r));
-  ASSERT_TRUE(SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  const POINT centre = CentreOf(dynamic_cast<tk::win32::TextBox&>(box).Native());
+  ASSERT_TRUE(SetCursorPos(centre.x, centre.y));
   INPUT wheel{};
   wheel.type = INPUT_MOUSE;
   wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
   wheel.mi.mouseData = static_cast<DWORD>(delta);
-  Send({wheel});
+  SendInputs({wheel});
   DeliverUntil([](const MSG& m) { return m.message == WM_MOUSEWHEEL; });
 }
 
