@@ -266,7 +266,6 @@ Outcome RunScenario(ScenarioStage& stage, const Scenario& row) {
                                 {"Min", std::int64_t{row.min}},
                                 {"Value", std::int64_t{row.value}}});
   for (const auto& [name, value] : row.stored) stored.Set(name, value);
-  for (const auto& [name, value] : row.options) stored.Set(name, value);
   stage.Load(stored);
   if (row.increment != 1) spinner.Increment(static_cast<tk::Int16>(row.increment));
 

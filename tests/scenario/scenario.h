@@ -50,8 +50,6 @@ struct Scenario {
   Focus focus_after = Focus::Text;
   // Further entries of the row's stored set, e.g. {"Accelerate", true}.
   std::vector<tk::MemoryPropertyBag::Entry> stored = {};
-  // Stored entries beside Max, Min and Value (the opt-in switches).
-  std::vector<tk::MemoryPropertyBag::Entry> options = {};
 };
 
 // gtest prints a row by its name.

@@ -14,20 +14,6 @@
 namespace tolvane::testing {
 namespace {
 
-// The row's opt-in switches as stored-set entries, each after a comma.
-std::string OptionsJson(const Scenario& row) {
-  std::string json;
-  for (const auto& [name, value] : row.options) {
-    json += ",\"" + name + "\":";
-    if (const bool* on = std::get_if<bool>(&value)) {
-      json += *on ? "true" : "false";
-    } else {
-      json += std::to_string(std::get<std::int64_t>(value));
-    }
-  }
-  return json;
-}
-
 // The rows every backend runs, on the spinner a dialog template made, set
 // up and read only through its messages, with the Change count taken from
 // the parent's TSN_CHANGE notifications.
@@ -36,7 +22,7 @@ Outcome RunOnDialog(const Scenario& row) {
   // Loaded with step 1 so the stored value is not snapped, then the step.
   const std::string stored = "{\"Max\":" + std::to_string(row.max) +
                              ",\"Min\":" + std::to_string(row.min) +
-                             ",\"Value\":" + std::to_string(row.value) + OptionsJson(row) + "}";
+                             ",\"Value\":" + std::to_string(row.value) + "}";
   EXPECT_TRUE(dialog.Send(TSM_SETPROPERTIES, 0, reinterpret_cast<LPARAM>(stored.c_str())));
   if (row.increment != 1) {
     EXPECT_TRUE(dialog.Send(TSM_SETINCREMENT, static_cast<WPARAM>(row.increment)));
@@ -44,9 +30,20 @@ Outcome RunOnDialog(const Scenario& row) {
   // The row's switches through their own messages.
   for (const auto& [name, value] : row.stored) {
     const WPARAM on = tk::ToBool(value) ? TRUE : FALSE;
+    const LPARAM bit = name == "WheelSteps"     ? TSO_WHEELSTEPS
+                       : name == "SelectOnStep" ? TSO_SELECTONSTEP
+                       : name == "EditKeys"     ? TSO_EDITKEYS
+                       : name == "SignedEntry"  ? TSO_SIGNEDENTRY
+                                                : 0;
     if (name == "Accelerate") {
       EXPECT_TRUE(dialog.Send(TSM_SETACCELERATE, on));
       EXPECT_EQ(dialog.Send(TSM_GETACCELERATE), static_cast<LRESULT>(on));
+    } else if (name == "LargeChange") {
+      const auto step = static_cast<WPARAM>(std::get<std::int64_t>(value));
+      EXPECT_TRUE(dialog.Send(TSM_SETLARGECHANGE, step));
+    } else if (bit != 0) {
+      dialog.Send(TSM_SETOPTIONS, static_cast<WPARAM>(bit), on ? bit : 0);
+      EXPECT_EQ(dialog.Send(TSM_GETOPTIONS) & bit, on ? bit : 0);
     } else {
       ADD_FAILURE() << "no message for " << name;
     }
