@@ -29,10 +29,11 @@ namespace tk {
 // running copy (and what it captured) intact until it returns.
 //
 // A backend whose native widgets run code of their own after calling us
-// back (Qt's line edit and scroll bar) does not free them while
-// InsideNotification(): a window destroyed then is hidden at once, tells
-// nobody anything more, and is freed once the native event being handled
-// has returned (QObject::deleteLater).
+// back (Qt's line edit and scroll bar, Win32's EDIT and BUTTON) does not
+// free them while InsideNotification(): a window destroyed or unloaded then
+// is hidden at once, ends its press, tells nobody anything more, and is
+// freed once the native event being handled has returned
+// (QObject::deleteLater; on Win32 a message posted to the loop).
 
 class Watch;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "toolkit/win32/retire.h"
 #include "toolkit/win32/windows_api.h"
 
 namespace tk::win32 {
@@ -48,6 +49,7 @@ LRESULT CALLBACK OwnedWindowProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lPara
   }
   auto* owner = reinterpret_cast<Owner*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!owner) return DefWindowProcW(hwnd, id, wParam, lParam);
+  const ProcedureScope running;
   if (id == WM_NCDESTROY) {
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     owner->WindowDestroyed();
@@ -74,6 +76,7 @@ template <class Owner>
 LRESULT CALLBACK OwnedControlProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam) {
   auto* owner = reinterpret_cast<Owner*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!owner) return HookedDefault<Owner>(hwnd, id, wParam, lParam);
+  const ProcedureScope running;
   if (id == WM_NCDESTROY) {
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     owner->WindowDestroyed();
@@ -90,6 +93,7 @@ template <class Owner>
 LRESULT CALLBACK OwnedSubclassProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                    DWORD_PTR ref) {
   auto* owner = reinterpret_cast<Owner*>(ref);
+  const ProcedureScope running;
   if (id == WM_NCDESTROY) {
     RemoveWindowSubclass(hwnd, &OwnedSubclassProc<Owner>, kSubclassId);
     owner->WindowDestroyed();

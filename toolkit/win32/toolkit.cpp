@@ -5,6 +5,7 @@
 
 #include "toolkit/win32/child_windows.h"
 #include "toolkit/win32/gdi_font.h"
+#include "toolkit/win32/retire.h"
 #include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/window.h"
 
@@ -36,6 +37,8 @@ Toolkit::Toolkit() : title_(ExecutableStem()), dpiX_(ScreenDpiX()), dpiY_(Screen
   Container::RegisterWindowClass();
 }
 
+Toolkit::~Toolkit() { FreeRetired(); }
+
 float Toolkit::TwipsPerPixelX() const { return kTwipsPerInch / static_cast<float>(dpiX_); }
 
 float Toolkit::TwipsPerPixelY() const { return kTwipsPerInch / static_cast<float>(dpiY_); }
@@ -55,6 +58,9 @@ void Toolkit::MsgBoxExclamation(std::string_view text) {
   // would never see its button come up.
   ReleaseCapture();
   MessageBoxW(GetActiveWindow(), Widen(text).c_str(), title_.c_str(), MB_ICONEXCLAMATION | MB_OK);
+  // From a handler, the native control below may take the capture again for
+  // the press whose release the box took.
+  if (InsideNotification()) EndPressAfterMessage();
 }
 
 std::unique_ptr<tk::Window> Toolkit::NewWindow(const WindowSettings& settings) {

@@ -14,6 +14,10 @@ class Toolkit final : public tk::Toolkit {
  public:
   // Registers the window classes; reads the screen's DPI once.
   Toolkit();
+  // Frees the windows let go from handlers that no message loop has freed.
+  ~Toolkit() override;
+  Toolkit(const Toolkit&) = delete;
+  Toolkit& operator=(const Toolkit&) = delete;
 
   // The contract of toolkit/toolkit.h.
   float TwipsPerPixelX() const override;

@@ -5,6 +5,7 @@
 
 #include "toolkit/win32/child_windows.h"
 #include "toolkit/win32/gdi_font.h"
+#include "toolkit/win32/retire.h"
 #include "toolkit/win32/toolkit.h"
 #include "toolkit/win32/wide_text.h"
 
@@ -67,12 +68,23 @@ Window::Window(Toolkit& services, const WindowSettings& settings)
 
 namespace {
 
-// A native control's own modal loop (the scroll bar tracking a press) may be
-// what delivered the notification that closed the window; it notices its
-// window gone only when its next message comes, so one is sent.
-void WakeNativeLoops() {
-  if (InsideNotification()) PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+// A window let go from a handler disappears at once and its press ends (a
+// scroll bar's tracking loop ends with the capture); its native windows go
+// once the procedures below the handler have returned.
+void Withdraw(HWND hwnd) {
+  if (IsInside(hwnd, GetCapture())) ReleaseCapture();
+  ShowWindow(hwnd, SW_HIDE);
 }
+
+// What a window owns natively, destroyed in reverse order: the controls
+// first, then the window, then the font they were drawn in.
+struct Remains {
+  UniqueFont font;
+  UniqueWindow hwnd;
+  std::vector<std::unique_ptr<Label>> labels;
+  std::vector<std::unique_ptr<Button>> buttons;
+  std::vector<std::unique_ptr<Container>> containers;
+};
 
 }  // namespace
 
@@ -82,17 +94,15 @@ SIZE Window::OuterSize() const {
 }
 
 Window::~Window() {
-  // The controls go first; the window's own messages must not reach a
-  // half-destroyed object.
+  // The window's own messages must not reach a half-destroyed object, nor
+  // its controls' notifications anyone.
   const bool wasLoaded = IsLoaded();
   for (const auto& container : containers_) container->Silence();
-  containers_.clear();
-  buttons_.clear();
-  labels_.clear();
   ForgetOwner(hwnd_.get());
-  hwnd_.reset();
-  WakeNativeLoops();
+  if (hwnd_ && InsideNotification()) Withdraw(hwnd_.get());
   if (wasLoaded) services_.WindowClosed();
+  Retire(Remains{std::move(gdiFont_), std::move(hwnd_), std::move(labels_), std::move(buttons_),
+                 std::move(containers_)});
 }
 
 LRESULT Window::Route(const Message& m) {
@@ -277,8 +287,18 @@ void Window::Unload() {
   if (!hwnd_) return;
   // Closing notifies no control, as focus leaves them one by one.
   for (const auto& container : containers_) container->Silence();
-  DestroyWindow(hwnd_.get());
-  WakeNativeLoops();
+  if (!InsideNotification()) {
+    DestroyWindow(hwnd_.get());
+    return;
+  }
+  // The window takes its labels and buttons along when it goes; containers
+  // hear of it themselves.
+  for (const auto& label : labels_) label->WindowDestroyed();
+  for (const auto& button : buttons_) button->WindowDestroyed();
+  ForgetOwner(hwnd_.get());
+  Withdraw(hwnd_.get());
+  Retire(std::move(hwnd_));
+  services_.WindowClosed();
 }
 
 }  // namespace tk::win32
