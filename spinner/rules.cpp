@@ -160,15 +160,27 @@ int HoldMultiplier(WideInt heldMilliseconds) {
   return 1;
 }
 
-bool AcceptsSign(std::string_view text, int selStart, int selLength) {
-  if (selStart != 0) return false;
-  // What stays after the selection, counted in characters of UTF-8 text.
+namespace {
+
+// Whether what stays after a selection at the start, counted in characters
+// of UTF-8 text, starts with a minus.
+bool SignAfter(std::string_view text, int selLength) {
   std::size_t at = 0;
   for (int skipped = 0; at < text.size() && skipped < selLength; ++skipped) {
     ++at;
     while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
   }
-  return at >= text.size() || text[at] != '-';
+  return at < text.size() && text[at] == '-';
+}
+
+}  // namespace
+
+bool AcceptsSign(std::string_view text, int selStart, int selLength) {
+  return selStart == 0 && !SignAfter(text, selLength);
+}
+
+bool LandsBeforeSign(std::string_view text, int selStart, int selLength) {
+  return selStart == 0 && SignAfter(text, selLength);
 }
 
 bool AllowsNegative(SpinValue min, SpinValue max) { return min < 0 || max < 0; }

@@ -50,6 +50,11 @@ int HoldMultiplier(WideInt heldMilliseconds);
 // (the selection is replaced) with no other sign after it.
 bool AcceptsSign(std::string_view text, int selStart, int selLength);
 
+// Whether a character typed now would land ahead of a minus that starts the
+// text (at the start, the selection replaced), which would leave the sign
+// misplaced.
+bool LandsBeforeSign(std::string_view text, int selStart, int selLength);
+
 // Whether a range lets a minus be typed: one of its bounds is below zero.
 bool AllowsNegative(SpinValue min, SpinValue max);
 

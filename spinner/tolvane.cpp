@@ -85,13 +85,28 @@ void Tolvane::OnChange(std::function<void()> handler) {
 }
 
 void Tolvane::txtValue_KeyPress(int& KeyAscii) {
-  if (IsAcceptedChar(KeyAscii)) return;
-  if (options_.editKeys && IsEditKeyCode(KeyAscii)) return;
-  if (options_.signedEntry && KeyAscii == '-' && AllowsNegative(scrValue.Min(), scrValue.Max()) &&
-      AcceptsSign(txtValue.Text(), txtValue.SelStart(), txtValue.SelLength())) {
+  if (options_.signedEntry && (KeyAscii == '-' || (KeyAscii >= '0' && KeyAscii <= '9'))) {
+    SignedKeyPress(KeyAscii);
     return;
   }
+  if (IsAcceptedChar(KeyAscii)) return;
+  if (options_.editKeys && IsEditKeyCode(KeyAscii)) return;
   KeyAscii = 0;
+}
+
+void Tolvane::SignedKeyPress(int& KeyAscii) {
+  if (!AllowsNegative(scrValue.Min(), scrValue.Max())) {
+    if (KeyAscii == '-') KeyAscii = 0;
+    return;
+  }
+  // A minus stays the text's first character: an insertion's characters
+  // land after those it keeps ahead of them.
+  const std::string text = txtValue.Text();
+  const int at = txtValue.SelStart() + txtValue.InsertedAhead();
+  const int selLength = txtValue.SelLength();
+  const bool kept =
+      KeyAscii == '-' ? AcceptsSign(text, at, selLength) : !LandsBeforeSign(text, at, selLength);
+  if (!kept) KeyAscii = 0;
 }
 
 void Tolvane::txtValue_KeyDown(int& KeyCode, int /*Shift: arrows step whatever is held*/) {

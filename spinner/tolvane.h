@@ -109,6 +109,8 @@ class Tolvane {
 
  private:
   void txtValue_KeyPress(int& KeyAscii);
+  // A minus or a digit with SignedEntry on.
+  void SignedKeyPress(int& KeyAscii);
   void txtValue_KeyDown(int& KeyCode, int Shift);
   void txtValue_Change();
   void txtValue_MouseWheel(int notches, bool& handled);

@@ -86,10 +86,19 @@ class TextBox {
   // Ends when the text box goes.
   const Lifeline& Life() const { return life_; }
 
+  // While KeyPress judges a character of text inserted in one go, how many
+  // characters of it are kept ahead: they land between the selection's
+  // start and this one. 0 for a typed character.
+  int InsertedAhead() const { return insertedAhead_; }
+
   TextBoxEvents events;
 
  private:
+  friend std::u32string FilterInsertion(TextBox& box, std::u32string_view text,
+                                        const std::function<void(int& charCode)>& keyPress);
+
   Lifeline life_;
+  int insertedAhead_ = 0;
 };
 
 }  // namespace tk

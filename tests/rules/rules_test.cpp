@@ -170,6 +170,21 @@ TEST(AcceptsSign, OnlyAsTheFirstCharacterWithNoSignAfterIt) {
   }
 }
 
+TEST(LandsBeforeSign, AtTheStartWithAMinusAfterTheSelection) {
+  const struct {
+    const char* text;
+    int selStart, selLength;
+    bool before;
+  } cases[] = {
+      {"", 0, 0, false},   {"-7", 0, 0, true},  {"-7", 1, 0, false},
+      {"-7", 0, 1, false}, {"é-7", 0, 1, true}, {"5-", 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LandsBeforeSign(c.text, c.selStart, c.selLength), c.before)
+        << '"' << c.text << "\" at " << c.selStart << '+' << c.selLength;
+  }
+}
+
 TEST(AllowsNegative, WhenEitherBoundIsBelowZero) {
   EXPECT_TRUE(AllowsNegative(-1, 10));
   EXPECT_TRUE(AllowsNegative(10, -1));

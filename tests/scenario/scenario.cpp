@@ -142,6 +142,13 @@ std::vector<Scenario> BuildScenarios() {
      {A::Tab(), A::Type("-60"), A::Tab()}, -50, "-50", 4, Focus::After, kSignedEntry},
     {"with SignedEntry a range not below zero still drops the minus", 0, 100, 5, 0,
      {A::Tab(), A::Type("-5")}, 5, "5", 1, Focus::Text, kSignedEntry},
+    {"with SignedEntry a pasted 5- drops the minus it would misplace", -50, 50, 1, 0,
+     {A::Tab(), A::Paste("5-")}, 5, "5", 1, Focus::Text, kSignedEntry},
+    {"with SignedEntry a pasted --5 keeps the first minus only", -50, 50, 1, 0,
+     {A::Tab(), A::Paste("--5")}, -5, "-5", 1, Focus::Text, kSignedEntry},
+    {"with SignedEntry a digit typed or pasted before the minus is dropped", -50, 50, 1, 0,
+     {A::Tab(), A::Type("-3"), A::Key(Home), A::Type("5"), A::Paste("7")}, -3, "-3", 2,
+     Focus::Text, kSignedEntry},
     // EditKeys
     {"by default Ctrl+C and Ctrl+V do nothing", 0, 10000, 1, 12,
      {A::Tab(), A::Key('C', Ctrl), A::Key(End), A::Key('V', Ctrl)}, 12, "12", 0},

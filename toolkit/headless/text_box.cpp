@@ -74,7 +74,7 @@ void HeadlessTextBox::Paste(std::string_view text) {
   }
   // A handler that ends the box drops the rest of the paste.
   const Watch alive(Life());
-  const std::u32string kept = FilterInsertion(characters, [&](int& charCode) {
+  const std::u32string kept = FilterInsertion(*this, characters, [&](int& charCode) {
     if (alive) Notify(events.KeyPress, charCode);
     if (!alive) charCode = 0;
   });

@@ -258,7 +258,7 @@ void QtTextBox::PasteFiltered(QClipboard::Mode mode) {
 
 void QtTextBox::Insert(const QString& text) {
   // A handler that disables or hides the box ends the insertion.
-  const std::u32string kept = FilterInsertion(text.toStdU32String(), [this](int& charCode) {
+  const std::u32string kept = FilterInsertion(*this, text.toStdU32String(), [this](int& charCode) {
     if (TakesInput()) Notify(events.KeyPress, charCode);
     if (!TakesInput()) charCode = 0;
   });
@@ -310,7 +310,7 @@ void QtTextBox::wheelEvent(QWheelEvent* event) {
 bool QtTextBox::InputCommitted(QInputMethodEvent& input) {
   if (!events.KeyPress || input.commitString().isEmpty()) return QLineEdit::event(&input);
   const std::u32string kept =
-      FilterInsertion(input.commitString().toStdU32String(), [this](int& charCode) {
+      FilterInsertion(*this, input.commitString().toStdU32String(), [this](int& charCode) {
         if (TakesInput()) Notify(events.KeyPress, charCode);
         if (!TakesInput()) charCode = 0;
       });

@@ -73,7 +73,7 @@ LRESULT TextBox::OnPaste(const Message& m) {
   // A handler that ends the box drops the rest of the paste.
   const Watch alive(Life());
   const std::u32string kept =
-      FilterInsertion(CodePoints(ClipboardText(m.hwnd)), [&](int& charCode) {
+      FilterInsertion(*this, CodePoints(ClipboardText(m.hwnd)), [&](int& charCode) {
         if (alive) Notify(events.KeyPress, charCode);
         if (!alive) charCode = 0;
       });
