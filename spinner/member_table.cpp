@@ -77,7 +77,8 @@ constexpr std::array<MemberInfo, 17> kMembers{{
     {"SignedEntry", MemberKind::Property, kSignedEntryId,
      "Returns/sets whether a minus sign may be typed as the first character when Min or Max is "
      "below zero; \"-\" alone and \"-0\" count as 0, and a typed negative number snaps and "
-     "clamps as any typed value does. False by default: only digits."},
+     "clamps as any typed value does. The minus only ever starts the text: one pasted or typed "
+     "anywhere else, and a digit ahead of it, is dropped. False by default: only digits."},
     {"Change", MemberKind::Event, Tolvane::kChangeEventId,
      "Occurs when the contents of a control have changed."},
 }};

@@ -152,6 +152,8 @@ std::vector<Scenario> BuildScenarios() {
     // EditKeys
     {"by default Ctrl+C and Ctrl+V do nothing", 0, 10000, 1, 12,
      {A::Tab(), A::Key('C', Ctrl), A::Key(End), A::Key('V', Ctrl)}, 12, "12", 0},
+    {"by default Ctrl+A selects nothing, so typing goes in at the caret", 0, 1000, 1, 40,
+     {A::Tab(), A::Key(End), A::Key('A', Ctrl), A::Type("3")}, 403, "403", 1},
     {"with EditKeys Ctrl+A selects all so typing replaces", 0, 100, 5, 40,
      {A::Tab(), A::Key(End), A::Key('A', Ctrl), A::Type("3")}, 5, "3", 1, Focus::Text, kEditKeys},
     {"with EditKeys Ctrl+C then Ctrl+V at the end doubles the text", 0, 10000, 1, 12,

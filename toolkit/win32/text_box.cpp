@@ -14,6 +14,13 @@
 
 namespace tk::win32 {
 
+namespace {
+
+// The character Ctrl+A types.
+constexpr int kSelectAllCode = 1;
+
+}  // namespace
+
 TextBox::TextBox(HWND parent, int controlId, std::function<void(HWND)> focusLeft)
     : hwnd_(CreateChild(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_LEFT, 0, parent, controlId)),
       focusLeft_(std::move(focusLeft)),
@@ -55,6 +62,11 @@ LRESULT TextBox::OnKeyDown(const Message& m) {
   const bool shiftInsert = m.wParam == VK_INSERT && (GetKeyState(VK_SHIFT) & 0x8000) &&
                            !(GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000);
   if (shiftInsert) return OnPaste(m);
+  // Wine's control selects all on Ctrl+A itself; its character (code 1)
+  // decides instead, through KeyPress, as on the other backends.
+  const bool ctrlA =
+      m.wParam == 'A' && (GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000);
+  if (ctrlA) return 0;
   // Only 0 means something: any other code leaves the key as pressed.
   return m.Default();
 }
@@ -64,6 +76,10 @@ LRESULT TextBox::OnChar(const Message& m) {
   const Watch alive(Life());
   Notify(events.KeyPress, charCode);
   if (!alive || charCode == 0 || !IsWindowEnabled(m.hwnd)) return 0;
+  if (charCode == kSelectAllCode) {
+    Select(0, -1);
+    return 0;
+  }
   return m.DefaultWith(static_cast<WPARAM>(charCode));
 }
 
