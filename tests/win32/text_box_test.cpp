@@ -10,6 +10,8 @@
 #include "tests/win32/native_form.h"
 #include "toolkit/error.h"
 
+#include <imm.h>  // needs windows.h first
+
 namespace tolvane::testing {
 namespace {
 
@@ -93,6 +95,43 @@ TEST_F(TextBoxTest, EveryPasteFiltersEachCharacterAndEditsOnce) {
     EXPECT_EQ(changes, 0) << "route " << route;
     EXPECT_EQ(text->SelLength(), 2) << "the selection stays, route " << route;
   }
+}
+
+// Sets text as the window's input context's composition and completes it,
+// as an input method does when the user confirms what they composed.
+bool CommitThroughInputMethod(HWND hwnd, std::wstring text) {
+  const HIMC context = ImmGetContext(hwnd);
+  if (context == nullptr) return false;
+  const auto bytes = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+  const bool done = ImmSetCompositionStringW(context, SCS_SETSTR, text.data(), bytes, nullptr, 0) &&
+                    ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+  ImmReleaseContext(hwnd, context);
+  return done;
+}
+
+// A commit, whole (WM_IME_COMPOSITION) or a character at a time
+// (WM_IME_CHAR), is one insertion each: filtered, cut at the cap, one edit.
+TEST_F(TextBoxTest, AnInputMethodsCommitIsOneFilteredInsertion) {
+  text->SetFocus();
+  text->SetMaxLength(4);
+  text->events.KeyPress = [](int& charCode) {
+    if (charCode >= 32 && (charCode < '0' || charCode > '9')) charCode = 0;
+  };
+  std::vector<std::string> changes;
+  text->events.Change = [&] { changes.push_back(text->Text()); };
+  text->SetText("34");
+  text->SetSelStart(1);
+  text->SetSelLength(1);
+  changes.clear();
+
+  ASSERT_TRUE(CommitThroughInputMethod(TextHwnd(), L"1a2b\u4e009"));
+  driver.Settle();
+  EXPECT_EQ(changes, std::vector<std::string>{"3129"}) << "one edit, cut at the cap";
+
+  text->SetText("");
+  changes.clear();
+  for (const wchar_t c : std::wstring(L"5x6")) SendMessageW(TextHwnd(), WM_IME_CHAR, c, 1);
+  EXPECT_EQ(changes, (std::vector<std::string>{"5", "56"}));
 }
 
 TEST_F(TextBoxTest, KeyDownAndKeyPressComeFirstAndCanRewriteOrSwallow) {

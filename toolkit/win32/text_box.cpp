@@ -9,6 +9,7 @@
 #include "toolkit/win32/clipboard.h"
 #include "toolkit/win32/dpi.h"
 #include "toolkit/win32/gdi_font.h"
+#include "toolkit/win32/input_method.h"
 #include "toolkit/win32/keyboard_state.h"
 #include "toolkit/win32/wide_text.h"
 
@@ -37,6 +38,10 @@ LRESULT TextBox::Route(const Message& m) {
       {WM_SYSKEYDOWN, &TextBox::OnKeyDown},
       {WM_CHAR, &TextBox::OnChar},
       {WM_PASTE, &TextBox::OnPaste},
+      {WM_IME_STARTCOMPOSITION, &TextBox::OnComposition},
+      {WM_IME_COMPOSITION, &TextBox::OnComposition},
+      {WM_IME_ENDCOMPOSITION, &TextBox::OnComposition},
+      {WM_IME_CHAR, &TextBox::OnImeChar},
       {WM_MOUSEWHEEL, &TextBox::OnMouseWheel},
       {WM_SETFOCUS, &TextBox::OnSetFocus},
       {WM_KILLFOCUS, &TextBox::OnKillFocus},
@@ -85,19 +90,44 @@ LRESULT TextBox::OnChar(const Message& m) {
 
 LRESULT TextBox::OnPaste(const Message& m) {
   // Ctrl+V, Shift+Insert and the context menu all paste through here.
-  if (GetWindowLongPtrW(m.hwnd, GWL_STYLE) & ES_READONLY) return 0;
-  // A handler that ends the box drops the rest of the paste.
-  const Watch alive(Life());
-  const std::u32string kept =
-      FilterInsertion(*this, CodePoints(ClipboardText(m.hwnd)), [&](int& charCode) {
-        if (alive) Notify(events.KeyPress, charCode);
-        if (!alive) charCode = 0;
-      });
-  if (!alive || kept.empty()) return 0;
-  // One edit, cut at the EM_LIMITTEXT cap as a paste is, with one EN_CHANGE.
-  const std::wstring text = FromCodePoints(kept);
-  SendMessageW(m.hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+  Insert(ClipboardText(m.hwnd));
   return 0;
+}
+
+LRESULT TextBox::OnComposition(const Message& m) {
+  // What is being composed shows in the input method's own window, not in
+  // the text (the control would put it there past KeyPress): only a commit
+  // edits, as one insertion. Without its commit flags the default procedure
+  // sends no WM_IME_CHAR after it.
+  if (m.id == WM_IME_COMPOSITION && CompositionOnly(m.lParam) != m.lParam) {
+    const Watch alive(Life());
+    Insert(CommittedText(m.hwnd));
+    if (!alive) return 0;
+  }
+  const LPARAM rest = m.id == WM_IME_COMPOSITION ? CompositionOnly(m.lParam) : m.lParam;
+  return DefWindowProcW(m.hwnd, m.id, m.wParam, rest);
+}
+
+LRESULT TextBox::OnImeChar(const Message& m) {
+  // A character an input method commits on its own is an insertion too.
+  const wchar_t c = static_cast<wchar_t>(m.wParam);
+  Insert(std::wstring_view(&c, 1));
+  return 0;
+}
+
+bool TextBox::Insert(std::wstring_view text) {
+  if (GetWindowLongPtrW(hwnd_.get(), GWL_STYLE) & ES_READONLY) return false;
+  // A handler that ends the box drops the rest of the insertion.
+  const Watch alive(Life());
+  const std::u32string kept = FilterInsertion(*this, CodePoints(text), [&](int& charCode) {
+    if (alive) Notify(events.KeyPress, charCode);
+    if (!alive) charCode = 0;
+  });
+  if (!alive || kept.empty()) return false;
+  // One edit, cut at the EM_LIMITTEXT cap as a paste is, with one EN_CHANGE.
+  const std::wstring wide = FromCodePoints(kept);
+  SendMessageW(hwnd_.get(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+  return true;
 }
 
 LRESULT TextBox::OnMouseWheel(const Message& m) {

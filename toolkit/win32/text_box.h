@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "toolkit/text_box.h"
 #include "toolkit/win32/colours.h"
@@ -54,6 +55,12 @@ class TextBox final : public tk::TextBox {
   // and returns the background brush.
   LRESULT PaintColours(HDC dc, bool enabled) const;
 
+  // The user inserts text in one go (a paste, a drop, an input method's
+  // commit): filtered through KeyPress as toolkit/insertion.h says, then one
+  // edit replacing the selection. Whether anything was kept; a handler may
+  // end the box meanwhile.
+  bool Insert(std::wstring_view text);
+
   // Handles one message before the EDIT control does.
   LRESULT Route(const Message& m);
   // The control is gone (WM_NCDESTROY): nothing left to destroy.
@@ -71,6 +78,8 @@ class TextBox final : public tk::TextBox {
   LRESULT OnKeyDown(const Message& m);
   LRESULT OnChar(const Message& m);
   LRESULT OnPaste(const Message& m);
+  LRESULT OnComposition(const Message& m);
+  LRESULT OnImeChar(const Message& m);
   LRESULT OnMouseWheel(const Message& m);
   LRESULT OnSetFocus(const Message& m);
   LRESULT OnKillFocus(const Message& m);
