@@ -31,14 +31,20 @@ void MoveToDesignPlace(Child& child, const tk::Rect& twips, const tk::Toolkit& s
   child.Move(twips.left / x, twips.top / y, twips.width / x, twips.height / y);
 }
 
+// The container takes its colour before it has children: a toolkit that
+// passes colours on to children then passes this one on once, not twice.
+tk::Container& WithBackColour(tk::Container& host) {
+  host.SetBackColor(tk::kWindowBackground);
+  return host;
+}
+
 }  // namespace
 
 Tolvane::Tolvane(tk::Container& host)
-    : container(host),
+    : container(WithBackColour(host)),
       txtValue(host.AddTextBox()),
       scrValue(host.AddScrollBar()),
       containerAlive_(host.Life()) {
-  container.SetBackColor(tk::kWindowBackground);
   // A host that placed the spinner gave it a size; a new one gets its design size.
   if (container.Width() <= 0 && container.Height() <= 0) {
     container.SetWidth(kDesignWidthTwips);

@@ -17,6 +17,30 @@
 
 namespace tk::qt {
 
+namespace {
+
+// One line of a font at a resolution, as measured before: measuring costs
+// more than the layout it serves, and a window of spinners shares one font.
+int LineHeight(const tk::Font& font, int dotsPerInch, const QWidget& device) {
+  struct Measured {
+    tk::Font font;
+    int dotsPerInch = 0;
+    int pixels = 0;
+  };
+  // A handful of fonts are in use at a time; the oldest goes first.
+  constexpr std::size_t kMostFonts = 8;
+  static std::vector<Measured> measured;
+  const auto found = std::find_if(measured.begin(), measured.end(), [&](const Measured& m) {
+    return m.dotsPerInch == dotsPerInch && m.font == font;
+  });
+  if (found != measured.end()) return found->pixels;
+  if (measured.size() >= kMostFonts) measured.erase(measured.begin());
+  measured.push_back({font, dotsPerInch, QFontMetrics(ToQFont(font), &device).height()});
+  return measured.back().pixels;
+}
+
+}  // namespace
+
 QtContainer::QtContainer(QtToolkit& toolkit, const ContainerSettings& settings, FontRef ambientFont,
                          QWidget& parent)
     : QWidget(&parent),
@@ -57,13 +81,29 @@ void QtContainer::SetForeColor(Colour colour) {
 void QtContainer::ApplyColours() {
   QPalette shown = palette();
   const QPalette system = QApplication::palette();
-  shown.setColor(QPalette::Window, ResolveColour(backColour_, system));
+  const QColor back = ResolveColour(backColour_, system);
+  const QColor fore = ResolveColour(foreColour_, system);
+  // A palette of its own costs the container and each child a palette
+  // change; while the inherited one already shows these colours, none is set.
+  if (!testAttribute(Qt::WA_SetPalette) && Shows(shown, back, fore)) return;
+  shown.setColor(QPalette::Window, back);
   // The disabled group keeps the system's grey, so the scroll bar's
   // unavailable arrows still look unavailable.
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-    shown.setColor(group, QPalette::WindowText, ResolveColour(foreColour_, system));
+    shown.setColor(group, QPalette::WindowText, fore);
   }
   setPalette(shown);
+}
+
+bool QtContainer::Shows(const QPalette& palette, const QColor& back, const QColor& fore) {
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    if (palette.color(group, QPalette::WindowText) != fore) return false;
+  }
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    if (palette.color(group, QPalette::Window) != back) return false;
+  }
+  return true;
 }
 
 bool QtContainer::Enabled() const { return isEnabledTo(parentWidget()); }
@@ -96,12 +136,9 @@ float QtContainer::ScaleHeight() const { return static_cast<float>(height()); }
 
 float QtContainer::TextHeight(std::string_view text) const {
   // The font object is read now: the control may have changed it since.
-  const int dotsPerInch = logicalDpiY();
-  if (!lineHeight_ || lineHeight_->font != *font_ || lineHeight_->dotsPerInch != dotsPerInch) {
-    lineHeight_ = LineHeight{*font_, dotsPerInch, QFontMetrics(ToQFont(*font_), this).height()};
-  }
+  const int pixels = LineHeight(*font_, logicalDpiY(), *this);
   const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
-  return static_cast<float>(lineHeight_->pixels * lines);
+  return static_cast<float>(pixels * lines);
 }
 
 WindowHandle QtContainer::Handle() const {

@@ -62,17 +62,10 @@ class QtContainer final : public QWidget, public tk::Container {
  private:
   void DeliverPaint();
   void ApplyColours();
-
-  // One line of the measuring font, as last measured: measuring again costs
-  // more than the layout it serves, which runs on every repaint.
-  struct LineHeight {
-    tk::Font font;
-    int dotsPerInch = 0;
-    int pixels = 0;
-  };
+  // Whether the palette shows this background and foreground colour.
+  static bool Shows(const QPalette& palette, const QColor& back, const QColor& fore);
 
   QtToolkit& toolkit_;
-  mutable std::optional<LineHeight> lineHeight_;
   FontRef font_;
   FontRef ambientFont_;
   Colour backColour_;

@@ -47,8 +47,7 @@ QtTextBox::QtTextBox(QWidget& parent)
       backColour_(kWindowBackground) {
   setFrame(false);
   setAcceptDrops(false);
-  // The cap is ours (LengthCap); Qt's own would cut code-set text.
-  QLineEdit::setMaxLength(std::numeric_limits<int>::max());
+  // The cap is ours (LengthCap); see MakeRoomFor for Qt's own.
   setValidator(cap_);
   QLineEdit::setFont(ToQFont(*font_));
   connect(this, &QLineEdit::textChanged, [this](const QString& text) {
@@ -73,7 +72,13 @@ void QtTextBox::SetText(std::string_view text) {
     return;
   }
   LengthCap::CodeEdit codeEdit(*cap_);
+  MakeRoomFor(next.size() - QLineEdit::text().size());
   setText(next);
+}
+
+void QtTextBox::MakeRoomFor(qsizetype added) {
+  if (QLineEdit::text().size() + std::max<qsizetype>(added, 0) <= QLineEdit::maxLength()) return;
+  QLineEdit::setMaxLength(std::numeric_limits<int>::max());
 }
 
 int QtTextBox::SelStart() const {
@@ -130,11 +135,25 @@ void QtTextBox::SetBackColor(Colour colour) {
 void QtTextBox::ApplyColours() {
   QPalette shown = palette();
   const QPalette system = QApplication::palette();
+  const QColor fore = ResolveColour(foreColour_, system);
+  const QColor back = ResolveColour(backColour_, system);
+  const auto showsThem = [&] {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      if (shown.color(group, QPalette::Text) != fore ||
+          shown.color(group, QPalette::Base) != back) {
+        return false;
+      }
+    }
+    return true;
+  };
+  // A palette of its own costs a palette change; while the inherited one
+  // already shows these colours, none is set.
+  if (!testAttribute(Qt::WA_SetPalette) && showsThem()) return;
   // The disabled group keeps the system's look, so a disabled box still
   // looks disabled.
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-    shown.setColor(group, QPalette::Text, ResolveColour(foreColour_, system));
-    shown.setColor(group, QPalette::Base, ResolveColour(backColour_, system));
+    shown.setColor(group, QPalette::Text, fore);
+    shown.setColor(group, QPalette::Base, back);
   }
   setPalette(shown);
 }
@@ -206,6 +225,8 @@ bool QtTextBox::ReleaseOfSwallowed(const QKeyEvent& key) {
 }
 
 bool QtTextBox::KeyPressed(QKeyEvent& key) {
+  // A key types its text, or a character of two units in its place.
+  MakeRoomFor(key.text().size() + 2);
   // Tab and Shift+Tab belong to the window's focus navigation.
   const bool navigation = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
   if (navigation && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -264,7 +285,9 @@ void QtTextBox::Insert(const QString& text) {
   });
   if (kept.empty() || !TakesInput()) return;
   // One edit: it replaces the selection, the cap cuts it, one textChanged.
-  insert(QString::fromStdU32String(kept));
+  const QString typed = QString::fromStdU32String(kept);
+  MakeRoomFor(typed.size());
+  insert(typed);
 }
 
 std::unique_ptr<QMenu> QtTextBox::EditMenu() {
@@ -308,6 +331,7 @@ void QtTextBox::wheelEvent(QWheelEvent* event) {
 }
 
 bool QtTextBox::InputCommitted(QInputMethodEvent& input) {
+  MakeRoomFor(input.commitString().size());
   if (!events.KeyPress || input.commitString().isEmpty()) return QLineEdit::event(&input);
   const std::u32string kept =
       FilterInsertion(*this, input.commitString().toStdU32String(), [this](int& charCode) {

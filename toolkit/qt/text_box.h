@@ -72,13 +72,17 @@ class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient
   void PasteFiltered(QClipboard::Mode mode);
   bool TypeInstead(int charCode, const QKeyEvent& key);
   void ApplyColours();
+  // Qt's own cap (32767 by default) would cut text that code sets or the
+  // user enters; it is lifted before an edit could make the text longer,
+  // and only then, as lifting it lays the text out again.
+  void MakeRoomFor(qsizetype added);
 
   LengthCap* cap_;          // owned by the line edit
   int wheelRemainder_ = 0;  // eighths of a degree short of a notch
   FontRef font_;
   Colour foreColour_;
   Colour backColour_;
-  QString notified_;  // the text the last Change was for
+  QString notified_;      // the text the last Change was for
   int swallowedKey_ = 0;  // a Qt::Key whose press KeyDown swallowed, until its release
 };
 
