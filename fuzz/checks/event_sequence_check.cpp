@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "fuzz/checks/byte_source.h"
 #include "fuzz/checks/checks.h"
@@ -16,8 +15,6 @@
 namespace tolvane::fuzzcheck {
 
 namespace {
-
-constexpr std::size_t kStepsShown = 24;
 
 int CharCount(const std::string& text) {
   int count = 0;
@@ -142,15 +139,10 @@ class Session {
     monitor_.CheckBetweenSteps();
   }
 
-  std::string Recent() const {
-    std::string out;
-    const std::size_t from = log_.size() > kStepsShown ? log_.size() - kStepsShown : 0;
-    for (std::size_t i = from; i < log_.size(); ++i) out += "\n   " + log_[i];
-    return out;
-  }
+  std::string Recent() const { return log_.Recent(); }
 
  private:
-  void Log(std::string step) { log_.push_back(std::move(step)); }
+  void Log(std::string step) { log_.Add(std::move(step)); }
   bool UserMode() const { return rig_.host.AmbientUserMode(); }
 
   tk::MemoryPropertyBag StoredBounds() {
@@ -323,7 +315,7 @@ class Session {
   ByteSource& in_;
   SpinnerRig& rig_;
   Monitor monitor_;
-  std::vector<std::string> log_;
+  StepLog log_;
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fuzz/checks/violation.h"
 #include "toolkit/container.h"
@@ -13,6 +16,23 @@ namespace tolvane::fuzzcheck {
 
 // Deeper than any honest chain of notifications (a key step nests three).
 constexpr int kDeepestNesting = 12;
+
+// The steps a session took; a broken promise shows the last few of them.
+class StepLog {
+ public:
+  void Add(std::string step) { steps_.push_back(std::move(step)); }
+
+  std::string Recent() const {
+    std::string out;
+    const std::size_t from = steps_.size() > kStepsShown ? steps_.size() - kStepsShown : 0;
+    for (std::size_t i = from; i < steps_.size(); ++i) out += "\n   " + steps_[i];
+    return out;
+  }
+
+ private:
+  static constexpr std::size_t kStepsShown = 24;
+  std::vector<std::string> steps_;
+};
 
 // Wraps a spinner's children's notifications to see every text change and
 // how deep the handlers nest, on any toolkit. changes counts the spinner's

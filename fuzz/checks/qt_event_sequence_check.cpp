@@ -5,15 +5,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <exception>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "fuzz/checks/byte_source.h"
 #include "fuzz/checks/checks.h"
@@ -29,8 +26,6 @@
 namespace tolvane::fuzzcheck {
 
 namespace {
-
-constexpr std::size_t kStepsShown = 24;
 
 // The toolkit and the sink are never destroyed: at exit Qt's own globals
 // go first, and a widget destroyed after them crashes.
@@ -159,15 +154,10 @@ class Session {
     Require(Toolkit().GetCapture() == 0, "the mouse capture outlived the window");
   }
 
-  std::string Recent() const {
-    std::string out;
-    const std::size_t from = log_.size() > kStepsShown ? log_.size() - kStepsShown : 0;
-    for (std::size_t i = from; i < log_.size(); ++i) out += "\n   " + log_[i];
-    return out;
-  }
+  std::string Recent() const { return log_.Recent(); }
 
  private:
-  void Log(std::string step) { log_.push_back(std::move(step)); }
+  void Log(std::string step) { log_.Add(std::move(step)); }
 
   void Check() const {
     monitor_->CheckBetweenSteps();
@@ -230,23 +220,11 @@ class Session {
     Guarded([&] { QApplication::sendEvent(focused, &commit); });
   }
 
+  // The top arrow, the bottom arrow, the trough above the thumb, the trough below.
   QPoint OnBar(int where) const {
     const QScrollBar& native = tk::qt::NativeWidget(*bar_);
-    if (where < 2) return tk::qt::ArrowCentre(native, where == 0);
-    QStyleOptionSlider option;
-    option.initFrom(&native);
-    option.orientation = Qt::Vertical;
-    option.minimum = native.minimum();
-    option.maximum = native.maximum();
-    option.sliderPosition = native.sliderPosition();
-    option.sliderValue = native.value();
-    option.singleStep = native.singleStep();
-    option.pageStep = native.pageStep();
-    return native.style()
-        ->subControlRect(QStyle::CC_ScrollBar, &option,
-                         where == 2 ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarAddPage,
-                         &native)
-        .center();
+    return where < 2 ? tk::qt::ArrowCentre(native, where == 0)
+                     : tk::qt::PageCentre(native, where == 2);
   }
 
   Qt::MouseButton Button() {
@@ -422,7 +400,7 @@ class Session {
   std::unique_ptr<Monitor> monitor_;
   Reaction reaction_ = Reaction::None;
   Qt::MouseButtons held_ = Qt::NoButton;
-  std::vector<std::string> log_;
+  StepLog log_;
 };
 
 }  // namespace

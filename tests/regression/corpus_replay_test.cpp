@@ -49,11 +49,19 @@ TEST_P(CorpusReplay, EverySeedPasses) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuzzers, CorpusReplay,
-                         ::testing::Values(Target{"parse_entry", CheckParseEntry},
-                                           Target{"property_text", CheckPropertyText},
-                                           Target{"property_set", CheckPropertySet},
-                                           Target{"event_sequence", CheckEventSequence}),
+std::vector<Target> Targets() {
+  std::vector<Target> targets = {{"parse_entry", CheckParseEntry},
+                                 {"property_text", CheckPropertyText},
+                                 {"property_set", CheckPropertySet},
+                                 {"event_sequence", CheckEventSequence}};
+#ifdef TOLVANE_REPLAY_QT
+  // Real Qt events off screen, where this build has the Qt backend.
+  targets.push_back({"qt_event_sequence", CheckQtEventSequence});
+#endif
+  return targets;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fuzzers, CorpusReplay, ::testing::ValuesIn(Targets()),
                          [](const ::testing::TestParamInfo<Target>& row) {
                            return std::string(row.param.name);
                          });
