@@ -34,6 +34,19 @@ namespace tk {
 // is hidden at once, ends its press, tells nobody anything more, and is
 // freed once the native event being handled has returned
 // (QObject::deleteLater; on Win32 a message posted to the loop).
+//
+// A handler may throw. The exception reaches the host's code that led to
+// the notification: the member it called (a Value assignment, a focus move)
+// or the toolkit's message loop. Headless lets it through at once. Win32
+// lets no exception unwind through a window procedure (Windows' frames
+// cannot be unwound): the first one is kept, the rest of the message is
+// handled as if the handler had returned, and the exception is thrown again
+// from the member or the loop once the message has returned; a window
+// class running in a host's own loop, with no code of ours to throw to,
+// writes it to the debugger's output and goes on
+// (toolkit/win32/procedure_boundary.h). Qt, like Qt itself, must not be
+// thrown through: a handler called from Qt's event loop catches what it
+// throws.
 
 class Watch;
 

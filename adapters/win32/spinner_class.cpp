@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tolvane/spinner_window.h"
+#include "toolkit/win32/procedure_boundary.h"
 #include "toolkit/win32/toolkit.h"
 
 namespace tolvane::win32 {
@@ -35,7 +36,7 @@ LRESULT Create(HWND hwnd) {
   return 0;
 }
 
-LRESULT CALLBACK SpinnerWindowProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam) {
+LRESULT Handle(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam) {
   if (id == WM_CREATE) return Create(hwnd);
   SpinnerControl* control = ControlOf(hwnd);
   if (!control) return DefWindowProcW(hwnd, id, wParam, lParam);
@@ -49,8 +50,16 @@ LRESULT CALLBACK SpinnerWindowProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lPa
     return control->Route(Message{hwnd, id, wParam, lParam, &DefWindowProcW});
   } catch (...) {
     // Nothing may unwind through Windows; the message is simply not handled.
+    tk::win32::KeepEscaped(std::current_exception());
     return DefWindowProcW(hwnd, id, wParam, lParam);
   }
+}
+
+LRESULT CALLBACK SpinnerWindowProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = tk::win32::Guarded([&] { return Handle(hwnd, id, wParam, lParam); });
+  // The host's loop is below: there is no caller of ours to throw to.
+  tk::win32::ReportEscaped();
+  return result;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "toolkit/property_text.h"
 #include "toolkit/win32/child_windows.h"
 #include "toolkit/win32/gdi_font.h"
+#include "toolkit/win32/procedure_boundary.h"
 #include "toolkit/win32/toolkit.h"
 #include "toolkit/win32/wide_text.h"
 
@@ -313,6 +314,13 @@ void SpinnerControl::HookChild(HWND child) {
 }
 
 LRESULT CALLBACK SpinnerControl::ChildProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = tk::win32::Guarded([&] { return HandleChild(hwnd, id, wParam, lParam); });
+  // The host's loop is below: there is no caller of ours to throw to.
+  tk::win32::ReportEscaped();
+  return result;
+}
+
+LRESULT SpinnerControl::HandleChild(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam) {
   auto& hooks = ChildHooks();
   const auto found = hooks.find(hwnd);
   if (found == hooks.end()) return DefWindowProcW(hwnd, id, wParam, lParam);

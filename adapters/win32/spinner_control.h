@@ -85,6 +85,7 @@ class SpinnerControl final : private AccessibleSource {
   void ChildFocusLost(HWND next);
   void HookChild(HWND child);
   static LRESULT CALLBACK ChildProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam);
+  static LRESULT HandleChild(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam);
 
   HWND Text() const;
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "tests/scenario/reentrancy_gtest.h"
-#include "tests/win32/destroy_watch.h"
 #include "tests/win32/exception_watch.h"
+#include "tests/win32/procedure_watch.h"
 #include "tests/win32/win32_input_driver.h"
 
 namespace tolvane::testing {
@@ -19,10 +19,10 @@ class Win32Reentrancy : public ::testing::TestWithParam<ReentrancyCase> {};
 TEST_P(Win32Reentrancy, NothingBreaks) {
   Win32InputDriver driver;
   const ExceptionWatch exceptions;
-  const DestroyWatch destroys;
+  const ProcedureWatch procedures;
   ExpectNoFaults(RunReentrancyCase(driver, GetParam()));
   ExpectNoFaults(exceptions.Seen());
-  ExpectNoFaults(destroys.Seen());
+  ExpectNoFaults(procedures.Seen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, Win32Reentrancy, ::testing::ValuesIn(ReentrancyTable()),

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "toolkit/win32/child_windows.h"
+#include "toolkit/win32/procedure_boundary.h"
 #include "toolkit/win32/wide_text.h"
 
 namespace tk::win32 {
@@ -75,7 +76,10 @@ void Button::Rescale(HFONT font) {
 
 bool Button::HasFocus() const { return hwnd_ && GetFocus() == hwnd_.get(); }
 
-void Button::SetFocus() { ::SetFocus(hwnd_.get()); }
+void Button::SetFocus() {
+  ::SetFocus(hwnd_.get());
+  RethrowEscaped();
+}
 
 Rect Button::Bounds() const { return ToTwips(scale_, ChildBounds(hwnd_.get())); }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "toolkit/win32/retire.h"
+#include "toolkit/win32/procedure_boundary.h"
 #include "toolkit/win32/windows_api.h"
 
 namespace tk::win32 {
@@ -49,13 +49,15 @@ LRESULT CALLBACK OwnedWindowProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lPara
   }
   auto* owner = reinterpret_cast<Owner*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!owner) return DefWindowProcW(hwnd, id, wParam, lParam);
-  const ProcedureScope running;
   if (id == WM_NCDESTROY) {
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    owner->WindowDestroyed();
+    Guarded([&] {
+      owner->WindowDestroyed();
+      return LRESULT{0};
+    });
     return DefWindowProcW(hwnd, id, wParam, lParam);
   }
-  return owner->Route(Message{hwnd, id, wParam, lParam, &DefWindowProcW});
+  return Guarded([&] { return owner->Route(Message{hwnd, id, wParam, lParam, &DefWindowProcW}); });
 }
 
 // The procedure a hooked control had before, per owner type: the backend
@@ -76,13 +78,17 @@ template <class Owner>
 LRESULT CALLBACK OwnedControlProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam) {
   auto* owner = reinterpret_cast<Owner*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!owner) return HookedDefault<Owner>(hwnd, id, wParam, lParam);
-  const ProcedureScope running;
   if (id == WM_NCDESTROY) {
     SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    owner->WindowDestroyed();
+    Guarded([&] {
+      owner->WindowDestroyed();
+      return LRESULT{0};
+    });
     return HookedDefault<Owner>(hwnd, id, wParam, lParam);
   }
-  return owner->Route(Message{hwnd, id, wParam, lParam, &HookedDefault<Owner>});
+  return Guarded([&] {
+    return owner->Route(Message{hwnd, id, wParam, lParam, &HookedDefault<Owner>});
+  });
 }
 
 constexpr UINT_PTR kSubclassId = 1;
@@ -93,13 +99,15 @@ template <class Owner>
 LRESULT CALLBACK OwnedSubclassProc(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                    DWORD_PTR ref) {
   auto* owner = reinterpret_cast<Owner*>(ref);
-  const ProcedureScope running;
   if (id == WM_NCDESTROY) {
     RemoveWindowSubclass(hwnd, &OwnedSubclassProc<Owner>, kSubclassId);
-    owner->WindowDestroyed();
+    Guarded([&] {
+      owner->WindowDestroyed();
+      return LRESULT{0};
+    });
     return DefSubclassProc(hwnd, id, wParam, lParam);
   }
-  return owner->Route(Message{hwnd, id, wParam, lParam, &DefSubclassProc});
+  return Guarded([&] { return owner->Route(Message{hwnd, id, wParam, lParam, &DefSubclassProc}); });
 }
 
 // Sends the control's messages through owner.Route before the control's own

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "toolkit/win32/procedure_boundary.h"
 #include "toolkit/win32/windows_api.h"
 
 namespace tk::win32 {
@@ -16,7 +17,6 @@ struct Pending {
   std::vector<std::unique_ptr<detail::Retiree>> retired;
   bool endPress = false;
   bool posted = false;
-  int procedures = 0;
   HWND wake = nullptr;
 
   bool Owed() const { return !retired.empty() || endPress; }
@@ -27,7 +27,7 @@ Pending& State() {
   return pending;
 }
 
-bool BackInLoop() { return !InsideNotification() && State().procedures == 0; }
+bool BackInLoop() { return !InsideNotification() && !InsideProcedure(); }
 
 bool AnyButtonDown() {
   return GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0 || GetKeyState(VK_MBUTTON) < 0;
@@ -82,11 +82,8 @@ void PostWake() {
 
 }  // namespace
 
-ProcedureScope::ProcedureScope() noexcept { ++State().procedures; }
-
-ProcedureScope::~ProcedureScope() {
-  Pending& pending = State();
-  if (--pending.procedures == 0 && pending.Owed() && !InsideNotification()) PostWake();
+void ProceduresReturned() {
+  if (State().Owed() && !InsideNotification()) PostWake();
 }
 
 void detail::Keep(std::unique_ptr<Retiree> retiree) {

@@ -14,16 +14,8 @@ namespace tk::win32 {
 // retired inside a notification (InsideNotification) waits until the
 // message being handled has returned to its loop: a message posted to a
 // message-only window frees it once no notification and no procedure of
-// ours is running. Failing any loop, the toolkit frees it as it goes.
-
-// Marks a window procedure of ours as running, for its lifetime.
-class ProcedureScope {
- public:
-  ProcedureScope() noexcept;
-  ~ProcedureScope();
-  ProcedureScope(const ProcedureScope&) = delete;
-  ProcedureScope& operator=(const ProcedureScope&) = delete;
-};
+// ours (ProcedureScope) is running. Failing any loop, the toolkit frees it
+// as it goes.
 
 namespace detail {
 struct Retiree {
@@ -52,5 +44,9 @@ void EndPressAfterMessage();
 
 // Frees everything retired, now (the toolkit is going).
 void FreeRetired();
+
+// The outermost procedure of ours has returned (ProcedureScope): what is
+// owed is asked for again from the loop.
+void ProceduresReturned();
 
 }  // namespace tk::win32

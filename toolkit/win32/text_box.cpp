@@ -11,6 +11,7 @@
 #include "toolkit/win32/gdi_font.h"
 #include "toolkit/win32/input_method.h"
 #include "toolkit/win32/keyboard_state.h"
+#include "toolkit/win32/procedure_boundary.h"
 #include "toolkit/win32/wide_text.h"
 
 namespace tk::win32 {
@@ -214,6 +215,8 @@ void TextBox::SetText(std::string_view text) {
   settingText_ = true;
   SetWindowTextW(hwnd_.get(), wanted.c_str());
   settingText_ = false;
+  // What the Change handler threw reaches the caller, as on every backend.
+  RethrowEscaped();
 }
 
 std::pair<int, int> TextBox::Selection() const {
@@ -290,7 +293,10 @@ void TextBox::ShowFont() {
   gdiFont_ = std::move(created);
 }
 
-void TextBox::SetFocus() { ::SetFocus(hwnd_.get()); }
+void TextBox::SetFocus() {
+  ::SetFocus(hwnd_.get());
+  RethrowEscaped();
+}
 
 bool TextBox::HasFocus() const { return hwnd_ && hasLogicalFocus_; }
 

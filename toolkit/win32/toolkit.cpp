@@ -5,6 +5,7 @@
 
 #include "toolkit/win32/child_windows.h"
 #include "toolkit/win32/gdi_font.h"
+#include "toolkit/win32/procedure_boundary.h"
 #include "toolkit/win32/retire.h"
 #include "toolkit/win32/wide_text.h"
 #include "toolkit/win32/window.h"
@@ -61,6 +62,7 @@ void Toolkit::MsgBoxExclamation(std::string_view text) {
   // From a handler, the native control below may take the capture again for
   // the press whose release the box took.
   if (InsideNotification()) EndPressAfterMessage();
+  RethrowEscaped();
 }
 
 std::unique_ptr<tk::Window> Toolkit::NewWindow(const WindowSettings& settings) {
@@ -71,9 +73,12 @@ void Toolkit::Deliver(MSG& msg) const {
   // Keys for one of our windows go through the dialog manager first: Tab,
   // Enter, Escape and access keys.
   HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-  if (root && TakesDialogKeys(root) && IsDialogMessageW(root, &msg)) return;
-  TranslateMessage(&msg);
-  DispatchMessageW(&msg);
+  if (!root || !TakesDialogKeys(root) || !IsDialogMessageW(root, &msg)) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  // What a handler threw while the message was handled.
+  RethrowEscaped();
 }
 
 int Toolkit::Run() {

@@ -5,6 +5,7 @@
 
 #include "toolkit/win32/child_windows.h"
 #include "toolkit/win32/gdi_font.h"
+#include "toolkit/win32/procedure_boundary.h"
 #include "toolkit/win32/retire.h"
 #include "toolkit/win32/toolkit.h"
 #include "toolkit/win32/wide_text.h"
@@ -281,6 +282,7 @@ void Window::Show() {
   SetForegroundWindow(hwnd_.get());
   UpdateWindow(hwnd_.get());
   if (HWND first = FirstTabStop(); first && !IsInside(first, GetFocus())) ::SetFocus(first);
+  RethrowEscaped();
 }
 
 void Window::Unload() {

@@ -1,4 +1,4 @@
-#include "tests/win32/destroy_watch.h"
+#include "tests/win32/procedure_watch.h"
 
 #include <cstdio>
 #include <iterator>
@@ -56,7 +56,7 @@ HHOOK Hook(int kind, HOOKPROC procedure) {
 
 }  // namespace
 
-DestroyWatch::DestroyWatch()
+ProcedureWatch::ProcedureWatch()
     : calls_(Hook(WH_CALLWNDPROC, &OnCall)),
       returns_(Hook(WH_CALLWNDPROCRET, &OnReturn)),
       destroys_(Hook(WH_CBT, &OnDestroy)) {
@@ -64,12 +64,21 @@ DestroyWatch::DestroyWatch()
   seen.clear();
 }
 
-DestroyWatch::~DestroyWatch() {
+ProcedureWatch::~ProcedureWatch() {
   UnhookWindowsHookEx(static_cast<HHOOK>(destroys_));
   UnhookWindowsHookEx(static_cast<HHOOK>(returns_));
   UnhookWindowsHookEx(static_cast<HHOOK>(calls_));
 }
 
-std::vector<std::string> DestroyWatch::Seen() const { return seen; }
+std::vector<std::string> ProcedureWatch::Seen() const {
+  std::vector<std::string> faults = seen;
+  for (const Running& call : running) {
+    char line[128];
+    std::snprintf(line, sizeof line, "an exception unwound through a %s window's message 0x%04x",
+                  ClassOf(call.hwnd).c_str(), call.message);
+    faults.emplace_back(line);
+  }
+  return faults;
+}
 
 }  // namespace tolvane::testing
