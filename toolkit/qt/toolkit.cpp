@@ -35,6 +35,10 @@ void QtToolkit::Configure() {
   QApplication::setQuitOnLastWindowClosed(false);
   // Stored sets name the classic face; draw it with a metric look-alike.
   SubstituteClassicFace();
+  // A program of our own draws in the classic face throughout, its message
+  // boxes and menus too, as the platform it imitates does; Qt then loads
+  // one face where it would load its default and the classic one.
+  if (app_) QApplication::setFont(ToQFont(Font{}));
 }
 
 float QtToolkit::TwipsPerPixelX() const {
