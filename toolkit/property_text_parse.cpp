@@ -88,21 +88,24 @@ const char* KindName(const PropertyValue& v) {
   return "a number";
 }
 
-// How many entries each large control object holds, by its place among
-// the control objects, read ahead in one quick pass so that its set is
-// sized once. Only a hint: a malformed text is refused by the real reading,
-// and a member needs five bytes at least ("":0,), which bounds the hint.
-std::vector<std::pair<std::size_t, std::size_t>> LargeControls(std::string_view text) {
+// How much each large control object holds (entries, and the bytes of
+// their names and texts), by its place among the control objects, read
+// ahead in one quick pass so that its set is sized once. Only a hint: a
+// malformed text is refused by the real reading, and escapes only make the
+// counts larger than what is kept.
+std::vector<std::pair<std::size_t, MemoryPropertyBag::Capacity>> LargeControls(
+    std::string_view text) {
   constexpr std::size_t kLarge = 64;
-  constexpr std::size_t kMemberBytes = 5;
-  std::vector<std::pair<std::size_t, std::size_t>> large;
+  std::vector<std::pair<std::size_t, MemoryPropertyBag::Capacity>> large;
+  MemoryPropertyBag::Capacity capacity;
   std::size_t depth = 0;
   std::size_t ordinal = 0;
-  std::size_t members = 0;
-  std::size_t opened = 0;
+  std::size_t stringStart = 0;
   bool inObject = false;  // the container at depth 2 is a control's object
   bool inString = false;
   bool escaped = false;
+  bool expectName = false;  // the next text at depth 2 is an entry's name
+  bool isName = false;      // the text being read is an entry's name
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (inString) {
@@ -112,27 +115,38 @@ std::vector<std::pair<std::size_t, std::size_t>> LargeControls(std::string_view 
         escaped = true;
       } else if (c == '"') {
         inString = false;
+        if (depth == 2 && inObject) {
+          const std::size_t bytes = i - stringStart - 1;
+          if (isName) {
+            ++capacity.entries;
+            capacity.nameBytes += bytes;
+          } else {
+            ++capacity.texts;
+            capacity.textBytes += bytes;
+          }
+        }
       }
       continue;
     }
     if (c == '"') {
       inString = true;
-      if (depth == 2 && inObject && members == 0) members = 1;
+      stringStart = i;
+      isName = expectName && depth == 2;
+      if (depth == 2) expectName = false;
     } else if (c == '{' || c == '[') {
       if (++depth == 2) {
         inObject = c == '{';
-        members = 0;
-        opened = i;
+        expectName = inObject;
+        capacity = {};
       }
     } else if (c == '}' || c == ']') {
       if (depth == 2 && inObject) {
-        const std::size_t hint = std::min(members, (i - opened) / kMemberBytes + 1);
-        if (hint > kLarge) large.emplace_back(ordinal, hint);
+        if (capacity.entries > kLarge) large.emplace_back(ordinal, capacity);
         ++ordinal;
       }
       if (depth > 0) --depth;
     } else if (c == ',' && depth == 2 && inObject) {
-      ++members;
+      expectName = true;
     }
   }
   return large;
@@ -150,7 +164,7 @@ class SetsBuilder {
   using binary_t = Json::binary_t;
 
   SetsBuilder(TextCursor& cursor, std::vector<PropertyTextProblem>* problems,
-              std::vector<std::pair<std::size_t, std::size_t>> largeControls)
+              std::vector<std::pair<std::size_t, MemoryPropertyBag::Capacity>> largeControls)
       : cursor_(cursor), problems_(problems), largeControls_(std::move(largeControls)) {}
 
   bool null() { return Scalar(std::monostate{}); }
@@ -387,7 +401,7 @@ class SetsBuilder {
   PropertySets sets_;
   NameIndex</*ignoreCase=*/false> controls_;
   MemoryPropertyBag* bag_ = nullptr;
-  std::vector<std::pair<std::size_t, std::size_t>> largeControls_;  // (ordinal, entries)
+  std::vector<std::pair<std::size_t, MemoryPropertyBag::Capacity>> largeControls_;  // by ordinal
   std::size_t nextLarge_ = 0;
   std::size_t controlObjects_ = 0;  // control objects met so far
   FontReader font_;

@@ -243,7 +243,7 @@ LRESULT SpinnerControl::OnSetProperties(const Message& m) {
   const auto* text = reinterpret_cast<const char*>(m.lParam);
   return Assign([&] {
     tk::MemoryPropertyBag stored = tk::ParsePropertySet(text ? text : "");
-    if (stored.Find("Font")) storedFont_ = true;
+    if (stored.Contains("Font")) storedFont_ = true;
     container_.LoadProperties(stored);
   });
 }

@@ -36,8 +36,8 @@ auto Converted(const tk::PropertyValue& v, Convert convert) -> std::optional<dec
 
 tk::PropertyValue StoredOr(const tk::MemoryPropertyBag& bag, std::string_view name,
                            tk::PropertyValue fallback) {
-  const tk::PropertyValue* stored = bag.Find(name);
-  return stored ? *stored : fallback;
+  std::optional<tk::PropertyValue> stored = bag.Find(name);
+  return stored ? std::move(*stored) : fallback;
 }
 
 tk::Int16 Inside(tk::Int16 v, tk::Int16 a, tk::Int16 b) {
@@ -123,10 +123,10 @@ using Holds = std::function<bool(const tk::PropertyValue&)>;
 // A default may be left out; anything else must be stored and read back.
 bool WrittenAs(const tk::MemoryPropertyBag& bag, std::string_view name, bool isDefault,
                const Holds& holds) {
-  const tk::PropertyValue* stored = bag.Find(name);
-  if (isDefault) return stored == nullptr;
+  const std::optional<tk::PropertyValue> stored = bag.Find(name);
+  if (isDefault) return !stored;
   try {
-    return stored != nullptr && holds(*stored);
+    return stored && holds(*stored);
   } catch (const tk::Error&) {
     return false;
   }

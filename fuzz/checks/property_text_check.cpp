@@ -50,7 +50,7 @@ void CheckFormatsBack(const tk::PropertySets& sets) {
       const auto& [entry, value] = bag.Entries()[j];
       const auto& [entryAgain, valueAgain] = bagAgain.Entries()[j];
       Require(entry == entryAgain && tk::SameValue(AsFormatted(value), valueAgain),
-              "formatting changed \"" + name + "\" entry \"" + entry + "\"");
+              "formatting changed \"" + name + "\" entry \"" + std::string(entry) + "\"");
     }
   }
 }

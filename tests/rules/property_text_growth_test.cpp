@@ -88,7 +88,7 @@ TEST(PropertyTextGrowth, ManyKeysAndManyControlsReadInOnePass) {
   const PropertySets keys = ParsePropertySets(manyKeys);
   ASSERT_EQ(keys.size(), 1u);
   EXPECT_EQ(keys[0].second.Entries().size(), 200001u);
-  EXPECT_NE(keys[0].second.Find("KEY199999"), nullptr);
+  EXPECT_TRUE(keys[0].second.Contains("KEY199999"));
   const PropertySets controls = ParsePropertySets(manyControls);
   ASSERT_EQ(controls.size(), 100001u);
   EXPECT_EQ(controls[99999].first, "Tolvane99999");

@@ -67,11 +67,11 @@ TEST(MemoryPropertyBag, MatchesNamesWithoutCaseAndLeavesOutDefaults) {
   EXPECT_EQ(ToFont(*bag.Find("FONT"))->Name, "Arial");
 
   bag.WriteProperty("Max", std::int64_t{32767}, std::int64_t{32767});
-  EXPECT_EQ(bag.Find("Max"), nullptr);
+  EXPECT_FALSE(bag.Contains("Max"));
   bag.WriteProperty("Max", std::int64_t{9}, std::int64_t{32767});
   EXPECT_EQ(std::get<std::int64_t>(bag.ReadProperty("max", std::int64_t{0})), 9);
   bag.WriteProperty("MAX", std::int64_t{32767}, std::int64_t{32767});
-  EXPECT_EQ(bag.Find("Max"), nullptr);
+  EXPECT_FALSE(bag.Contains("Max"));
 }
 
 // Past a short scan the bag finds names through its index; both must agree.
@@ -85,9 +85,9 @@ TEST(MemoryPropertyBag, ManyEntriesKeepOrderAndMatchWithoutCase) {
   EXPECT_EQ(bag.Entries()[499].first, "Key500");
   EXPECT_EQ(std::get<std::int64_t>(*bag.Find("kEy500")), -1);
   EXPECT_EQ(std::get<std::int64_t>(*bag.Find("key999")), 999);
-  EXPECT_EQ(bag.Find("Key3"), nullptr);
-  EXPECT_EQ(bag.Find("Key1000"), nullptr);
-  const MemoryPropertyBag copy(bag.Entries());
+  EXPECT_FALSE(bag.Contains("Key3"));
+  EXPECT_FALSE(bag.Contains("Key1000"));
+  const MemoryPropertyBag copy({bag.Entries().begin(), bag.Entries().end()});
   EXPECT_EQ(std::get<std::int64_t>(*copy.Find("KEY998")), 998);
 }
 

@@ -86,7 +86,7 @@ TEST(StoredSet, RoundTripsThroughTheTextForm) {
   tk::MemoryPropertyBag written;
   source.box.SaveProperties(written);
   std::vector<std::string> names;
-  for (const auto& [name, value] : written.Entries()) names.push_back(name);
+  for (const auto& [name, value] : written.Entries()) names.emplace_back(name);
   EXPECT_EQ(names, (std::vector<std::string>{"Font", "Max", "Min", "Value", "Enabled", "Increment",
                                              "ForeColor", "BackColor"}));
 
@@ -112,7 +112,7 @@ TEST(StoredSet, TheOptInSwitchesRoundTripAndASetWithoutThemStaysByteForByte) {
   tk::MemoryPropertyBag written;
   source.box.SaveProperties(written);
   std::vector<std::string> names;
-  for (const auto& [name, value] : written.Entries()) names.push_back(name);
+  for (const auto& [name, value] : written.Entries()) names.emplace_back(name);
   EXPECT_EQ(names, (std::vector<std::string>{"Max", "WheelSteps", "LargeChange", "SelectOnStep",
                                              "EditKeys", "SignedEntry"}));
   SpinnerFixture target;
