@@ -31,12 +31,21 @@ class NameIndex {
     }
   }
 
-  // Indexes the name at position, the list's newest (so position + 1 names
-  // are listed); a name already indexed keeps its first position.
+  // The position of name if it is indexed; otherwise indexes name at
+  // position, which the list is about to give it (so position names are
+  // listed so far), and answers npos. One probe serves both.
   template <class NameAt>
-  void Add(std::size_t position, const NameAt& nameAt) {
+  std::size_t FindOrAdd(std::string_view name, std::size_t position, const NameAt& nameAt) {
     if ((position + 1) * 2 > slots_.size()) Grow(nameAt);
-    Insert(position, nameAt);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
+      if (slots_[i] == 0) {
+        slots_[i] = static_cast<std::uint32_t>(position + 1);
+        return npos;
+      }
+      const std::size_t found = slots_[i] - 1;
+      if (Same(nameAt(found), name)) return found;
+    }
   }
 
   // Indexes positions 0 .. count-1 afresh, in a table at least as large as

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 
 namespace tk {
 
@@ -125,6 +126,7 @@ void MemoryPropertyBag::Release(const Record& record) {
 }
 
 void MemoryPropertyBag::Append(std::string_view name, PropertyValue value) {
+  if (name.size() > UINT32_MAX) throw std::length_error("a property name over 4 GB");
   Record record{bytes_.size(), 0, static_cast<std::uint32_t>(name.size()), Kind::kEmpty};
   bytes_.insert(bytes_.end(), name.begin(), name.end());
   Store(record, std::move(value));
@@ -184,7 +186,10 @@ void MemoryPropertyBag::WriteProperty(std::string_view name, const PropertyValue
 }
 
 void MemoryPropertyBag::Set(std::string_view name, PropertyValue value) {
-  const std::size_t i = Position(name);
+  const std::size_t i =
+      records_.size() <= kScanned
+          ? Position(name)
+          : index_.FindOrAdd(name, records_.size(), [this](std::size_t j) { return NameAt(j); });
   if (i != kNoName) {
     Record& r = records_[i];
     if (r.kind == Kind::kFont) {
@@ -198,12 +203,13 @@ void MemoryPropertyBag::Set(std::string_view name, PropertyValue value) {
     CompactIfWasteful();
     return;
   }
-  Append(name, std::move(value));
-  if (records_.size() == kScanned + 1) {
-    Reindex();
-  } else if (records_.size() > kScanned) {
-    index_.Add(records_.size() - 1, [this](std::size_t j) { return NameAt(j); });
+  try {
+    Append(name, std::move(value));
+  } catch (...) {
+    Reindex();  // the index must not name an entry that is not there
+    throw;
   }
+  if (records_.size() == kScanned + 1) Reindex();  // indexed one by one past that
 }
 
 void MemoryPropertyBag::Reserve(const Capacity& capacity) {

@@ -338,11 +338,10 @@ class SetsBuilder {
 
   void StartControl() {
     const auto nameAt = [this](std::size_t i) { return std::string_view(sets_[i].first); };
-    std::size_t i = controls_.Find(control_, nameAt);
+    std::size_t i = controls_.FindOrAdd(control_, sets_.size(), nameAt);
     if (i == kNoName) {
       sets_.emplace_back(control_, MemoryPropertyBag());
       i = sets_.size() - 1;
-      controls_.Add(i, nameAt);
     } else {
       sets_[i].second = MemoryPropertyBag();  // a repeated name replaces the set
     }

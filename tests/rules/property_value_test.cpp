@@ -91,6 +91,51 @@ TEST(MemoryPropertyBag, ManyEntriesKeepOrderAndMatchWithoutCase) {
   EXPECT_EQ(std::get<std::int64_t>(*copy.Find("KEY998")), 998);
 }
 
+// Each kind replaced by each kind, in a bag large enough that replaced and
+// removed values are compacted away on the way: what is read back is the
+// last value stored, in the order the names were first stored.
+TEST(MemoryPropertyBag, EveryKindReplacesEveryKindAndSurvivesCompaction) {
+  const std::vector<PropertyValue> kinds = {std::monostate{},      true,
+                                            std::int64_t{-9},      2.5,
+                                            std::string(300, 'x'), MakeFont({.Name = "Arial"}),
+                                            OtherValue{"array"},   std::string()};
+  MemoryPropertyBag bag;
+  for (int round = 0; round < 20; ++round) {
+    for (std::size_t from = 0; from < kinds.size(); ++from) {
+      for (std::size_t to = 0; to < kinds.size(); ++to) {
+        const std::string name = "E" + std::to_string(from) + "-" + std::to_string(to);
+        bag.Set(name, kinds[from]);
+        bag.Set(name, kinds[to]);
+      }
+    }
+    bag.WriteProperty("e0-1", true, true);  // removed, then stored again last
+    bag.Set("E0-1", kinds[round % kinds.size()]);
+  }
+  const auto entries = bag.Entries();
+  ASSERT_EQ(entries.size(), kinds.size() * kinds.size());
+  for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+    const std::size_t at = i < 1 ? i : i + 1;  // E0-1 moved to the end
+    const std::size_t to = at % kinds.size();
+    EXPECT_EQ(entries[i].first, "E" + std::to_string(at / kinds.size()) + "-" + std::to_string(to));
+    EXPECT_TRUE(SameValue(entries[i].second, kinds[to])) << entries[i].first;
+  }
+  EXPECT_EQ(entries[entries.size() - 1].first, "E0-1");
+  EXPECT_TRUE(SameValue(*bag.Find("e0-1"), kinds[19 % kinds.size()]));
+}
+
+// Entries given at once keep duplicates in order; reading finds the first.
+TEST(MemoryPropertyBag, EntriesGivenAtOnceKeepDuplicatesAndReadTheFirst) {
+  for (const int count : {3, 40}) {
+    std::vector<MemoryPropertyBag::Entry> entries;
+    for (int i = 0; i < count; ++i)
+      entries.emplace_back("Key" + std::to_string(i), std::int64_t{i});
+    entries.emplace_back("KEY1", std::string("second"));
+    const MemoryPropertyBag bag(entries);
+    ASSERT_EQ(bag.Entries().size(), entries.size()) << count;
+    EXPECT_EQ(bag.Entries()[count].first, "KEY1");
+    EXPECT_EQ(std::get<std::int64_t>(*bag.Find("key1")), 1) << count;
+  }
+}
 TEST(PropertyText, RoundTripsEveryKind) {
   Font font{.Name = "Courier New", .Size = 120000, .Italic = true, .Charset = 2};
   font.SetBold(true);
