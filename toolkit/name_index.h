@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -23,11 +24,12 @@ class NameIndex {
   template <class NameAt>
   std::size_t Find(std::string_view name, const NameAt& nameAt) const {
     if (slots_.empty()) return npos;
+    const std::uint64_t hash = Hash(name);
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
-      if (slots_[i] == 0) return npos;
-      const std::size_t position = slots_[i] - 1;
-      if (Same(nameAt(position), name)) return position;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const std::uint32_t slot = slots_[i];
+      if (slot == 0) return npos;
+      if (Holds(slot, name, hash, nameAt)) return PositionIn(slot);
     }
   }
 
@@ -37,14 +39,15 @@ class NameIndex {
   template <class NameAt>
   std::size_t FindOrAdd(std::string_view name, std::size_t position, const NameAt& nameAt) {
     if ((position + 1) * 2 > slots_.size()) Grow(nameAt);
+    const std::uint64_t hash = Hash(name);
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
-      if (slots_[i] == 0) {
-        slots_[i] = static_cast<std::uint32_t>(position + 1);
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const std::uint32_t slot = slots_[i];
+      if (slot == 0) {
+        slots_[i] = SlotFor(position, hash);
         return npos;
       }
-      const std::size_t found = slots_[i] - 1;
-      if (Same(nameAt(found), name)) return found;
+      if (Holds(slot, name, hash, nameAt)) return PositionIn(slot);
     }
   }
 
@@ -70,17 +73,39 @@ class NameIndex {
   void Clear() { std::vector<std::uint32_t>().swap(slots_); }
 
  private:
+  // A slot is position + 1 in its low bits, as many as the table is large
+  // (a half-full table needs no more), and in the bits above them a few bits
+  // of the name's hash: most probes that meet another name tell it apart
+  // there, without reading the name. 0 is empty.
+  unsigned PositionBits() const { return static_cast<unsigned>(std::countr_zero(slots_.size())); }
+  std::uint32_t PositionMask() const {
+    return static_cast<std::uint32_t>((std::uint64_t{1} << PositionBits()) - 1);
+  }
+  std::uint32_t TagOf(std::uint64_t hash) const {
+    return static_cast<std::uint32_t>((hash >> 32) << PositionBits());
+  }
+  std::uint32_t SlotFor(std::size_t position, std::uint64_t hash) const {
+    return TagOf(hash) | static_cast<std::uint32_t>(position + 1);
+  }
+  std::size_t PositionIn(std::uint32_t slot) const { return (slot & PositionMask()) - 1; }
+
+  template <class NameAt>
+  bool Holds(std::uint32_t slot, std::string_view name, std::uint64_t hash,
+             const NameAt& nameAt) const {
+    return (slot & ~PositionMask()) == TagOf(hash) && Same(nameAt(PositionIn(slot)), name);
+  }
+
   static char Folded(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   }
 
-  static std::size_t Hash(std::string_view name) {
+  static std::uint64_t Hash(std::string_view name) {
     std::uint64_t h = 14695981039346656037ull;  // FNV-1a
     for (const char c : name) {
       h ^= static_cast<unsigned char>(ignoreCase ? Folded(c) : c);
       h *= 1099511628211ull;
     }
-    return static_cast<std::size_t>(h ^ (h >> 29));
+    return h ^ (h >> 29);
   }
 
   static bool Same(std::string_view a, std::string_view b) {
@@ -94,13 +119,14 @@ class NameIndex {
   template <class NameAt>
   void Insert(std::size_t position, const NameAt& nameAt) {
     const std::string_view name = nameAt(position);
+    const std::uint64_t hash = Hash(name);
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       if (slots_[i] == 0) {
-        slots_[i] = static_cast<std::uint32_t>(position + 1);
+        slots_[i] = SlotFor(position, hash);
         return;
       }
-      if (Same(nameAt(slots_[i] - 1), name)) return;
+      if (Holds(slots_[i], name, hash, nameAt)) return;
     }
   }
 
@@ -120,11 +146,14 @@ class NameIndex {
   void Resize(std::size_t size, const NameAt& nameAt) {
     std::vector<std::uint32_t> old(size, 0);
     old.swap(slots_);
+    if (old.empty()) return;
+    const unsigned oldBits = static_cast<unsigned>(std::countr_zero(old.size()));
+    const std::uint32_t oldMask = static_cast<std::uint32_t>((std::uint64_t{1} << oldBits) - 1);
     for (const std::uint32_t slot : old)
-      if (slot != 0) Insert(slot - 1, nameAt);
+      if (slot != 0) Insert((slot & oldMask) - 1, nameAt);
   }
 
-  std::vector<std::uint32_t> slots_;  // position + 1; 0 is empty
+  std::vector<std::uint32_t> slots_;
 };
 
 }  // namespace tk

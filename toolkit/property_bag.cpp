@@ -49,8 +49,13 @@ void MemoryPropertyBag::Reindex() {
 std::size_t MemoryPropertyBag::Position(std::string_view name) const {
   if (records_.size() > kScanned)
     return index_.Find(name, [this](std::size_t i) { return NameAt(i); });
-  for (std::size_t i = 0; i < records_.size(); ++i)
-    if (EqualsIgnoringCase(NameAt(i), name)) return i;
+  const char* const bytes = bytes_.data();
+  for (std::size_t i = 0; i < records_.size(); ++i) {
+    const Record& r = records_[i];
+    if (r.nameSize == name.size() &&
+        EqualsIgnoringCase(std::string_view(bytes + r.name, r.nameSize), name))
+      return i;
+  }
   return kNoName;
 }
 

@@ -94,6 +94,14 @@ TEST(MemoryPropertyBag, ManyEntriesKeepOrderAndMatchWithoutCase) {
 // Each kind replaced by each kind, in a bag large enough that replaced and
 // removed values are compacted away on the way: what is read back is the
 // last value stored, in the order the names were first stored.
+std::string KindPairName(std::size_t from, std::size_t to) {
+  std::string name = "E";
+  name += std::to_string(from);
+  name += '-';
+  name += std::to_string(to);
+  return name;
+}
+
 TEST(MemoryPropertyBag, EveryKindReplacesEveryKindAndSurvivesCompaction) {
   const std::vector<PropertyValue> kinds = {std::monostate{},      true,
                                             std::int64_t{-9},      2.5,
@@ -103,7 +111,7 @@ TEST(MemoryPropertyBag, EveryKindReplacesEveryKindAndSurvivesCompaction) {
   for (int round = 0; round < 20; ++round) {
     for (std::size_t from = 0; from < kinds.size(); ++from) {
       for (std::size_t to = 0; to < kinds.size(); ++to) {
-        const std::string name = "E" + std::to_string(from) + "-" + std::to_string(to);
+        const std::string name = KindPairName(from, to);
         bag.Set(name, kinds[from]);
         bag.Set(name, kinds[to]);
       }
@@ -116,7 +124,7 @@ TEST(MemoryPropertyBag, EveryKindReplacesEveryKindAndSurvivesCompaction) {
   for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
     const std::size_t at = i < 1 ? i : i + 1;  // E0-1 moved to the end
     const std::size_t to = at % kinds.size();
-    EXPECT_EQ(entries[i].first, "E" + std::to_string(at / kinds.size()) + "-" + std::to_string(to));
+    EXPECT_EQ(entries[i].first, KindPairName(at / kinds.size(), to));
     EXPECT_TRUE(SameValue(entries[i].second, kinds[to])) << entries[i].first;
   }
   EXPECT_EQ(entries[entries.size() - 1].first, "E0-1");
@@ -136,6 +144,7 @@ TEST(MemoryPropertyBag, EntriesGivenAtOnceKeepDuplicatesAndReadTheFirst) {
     EXPECT_EQ(std::get<std::int64_t>(*bag.Find("key1")), 1) << count;
   }
 }
+
 TEST(PropertyText, RoundTripsEveryKind) {
   Font font{.Name = "Courier New", .Size = 120000, .Italic = true, .Charset = 2};
   font.SetBold(true);
