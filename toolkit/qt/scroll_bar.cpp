@@ -167,7 +167,10 @@ void QtScrollBar::mousePressEvent(QMouseEvent* event) {
     pressedButton_ = event->button();
     pressedArrow_ = ArrowAt(event->position().toPoint());
     pointerOnPressedArrow_ = true;
-    if (pressedArrow_ != QStyle::SC_None) update();
+    if (pressedArrow_ != QStyle::SC_None) {
+      CoverOwnBackground(true);
+      update();
+    }
     toolkit_.HoldCapture(Handle());
   }
   QScrollBar::mousePressEvent(event);
@@ -217,7 +220,20 @@ void QtScrollBar::mouseReleaseEvent(QMouseEvent* event) {
   if (last) {
     pressedButton_ = Qt::NoButton;
     toolkit_.ReleaseCapture(Handle());
+    CoverOwnBackground(false);
   }
+}
+
+void QtScrollBar::CoverOwnBackground(bool cover) {
+  // Only a plain colour beneath is painted the same by the bar as by its
+  // container.
+  const QBrush& beneath = parentWidget()->palette().brush(QPalette::Window);
+  const bool can = beneath.style() == Qt::SolidPattern && beneath.isOpaque();
+  setAttribute(Qt::WA_OpaquePaintEvent, cover && can);
+}
+
+void QtScrollBar::FillBeneath(QPainter& painter) const {
+  painter.fillRect(rect(), parentWidget()->palette().brush(QPalette::Window));
 }
 
 void QtScrollBar::timerEvent(QTimerEvent* event) {
@@ -234,6 +250,7 @@ void QtScrollBar::EndPress() {
   pressedButton_ = Qt::NoButton;
   ForgetPressedArrow();
   toolkit_.ReleaseCapture(Handle());
+  CoverOwnBackground(false);
   // QScrollBar's own release stops the repeat and raises the arrow; called
   // directly, as a disabled or blocked widget is sent no mouse events.
   const QPointF outside(-1, -1);
@@ -259,7 +276,7 @@ void QtScrollBar::paintEvent(QPaintEvent* event) {
   initStyleOption(&plain);
   plain.subControls = QStyle::SC_All;
   if (const std::optional<ScrollBarLookKey> key = LookKey(plain)) {
-    const QPixmap* look = ScrollBarLooks::Shared().Find(*key);
+    const ScrollBarLook* look = ScrollBarLooks::Shared().Find(*key);
     if (look == nullptr) {
       QPixmap drawn(size() * key->devicePixelRatio);
       drawn.setDevicePixelRatio(key->devicePixelRatio);
@@ -269,8 +286,14 @@ void QtScrollBar::paintEvent(QPaintEvent* event) {
       onPixmap.end();
       look = &ScrollBarLooks::Shared().Store(*key, std::move(drawn));
     }
-    QPainter(this).drawPixmap(0, 0, *look);
+    QPainter painter(this);
+    if (testAttribute(Qt::WA_OpaquePaintEvent) && !look->opaque) FillBeneath(painter);
+    painter.drawPixmap(0, 0, look->pixmap);
     return;
+  }
+  if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+    QPainter beneath(this);
+    FillBeneath(beneath);
   }
   QScrollBar::paintEvent(event);
   // A disabled bar is already drawn disabled whole.

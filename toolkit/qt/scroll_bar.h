@@ -83,6 +83,12 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   void DrawLook(QPainter& painter, const QStyleOptionSlider& option,
                 const ScrollBarLookKey& key) const;
   void ForgetPressedArrow();
+  // While an arrow is held the bar paints the container's colour beneath
+  // its look itself, so that the press and release repaint the bar alone,
+  // not the container and window beneath it too. Only then: a window
+  // subtracts every opaque widget from each of its repaints.
+  void CoverOwnBackground(bool cover);
+  void FillBeneath(QPainter& painter) const;
   // Drawn over the style's normal drawing of the bar.
   void PaintUnavailableArrow(QPainter& painter, const QStyleOptionSlider& normal,
                              QStyle::SubControl arrow) const;

@@ -27,14 +27,20 @@ struct ScrollBarLookKey {
   bool operator==(const ScrollBarLookKey&) const = default;
 };
 
+// A drawn look, and whether it covers every pixel of the bar.
+struct ScrollBarLook {
+  QPixmap pixmap;
+  bool opaque = false;
+};
+
 // Drawn looks shared by every scroll bar of the program: a window full of
 // spinners draws the Fusion arrows once, not once per bar and repaint.
 class ScrollBarLooks {
  public:
   static ScrollBarLooks& Shared();
   // The look stored for the key, or null.
-  const QPixmap* Find(const ScrollBarLookKey& key) const;
-  const QPixmap& Store(const ScrollBarLookKey& key, QPixmap look);
+  const ScrollBarLook* Find(const ScrollBarLookKey& key) const;
+  const ScrollBarLook& Store(const ScrollBarLookKey& key, QPixmap look);
 
  private:
   // Pixmaps must go with the application that made them.
@@ -42,7 +48,7 @@ class ScrollBarLooks {
 
   struct Entry {
     ScrollBarLookKey key;
-    QPixmap look;
+    ScrollBarLook look;
   };
   // A handful of looks are in use at a time (normal, pressed, at a bound,
   // hovered); a style or palette change leaves old ones that go when full.

@@ -49,7 +49,7 @@ QtTextBox::QtTextBox(QWidget& parent)
   setAcceptDrops(false);
   // The cap is ours (LengthCap); see MakeRoomFor for Qt's own.
   setValidator(cap_);
-  QLineEdit::setFont(ToQFont(*font_));
+  ShowFont();
   connect(this, &QLineEdit::textChanged, [this](const QString& text) {
     // Qt reports typing over a selection with the same text as a change.
     if (text == notified_) return;
@@ -163,7 +163,13 @@ FontRef QtTextBox::Font() const { return font_; }
 void QtTextBox::SetFont(FontRef font) {
   if (!font) throw InvalidPropertyValueError();
   font_ = std::move(font);
-  QLineEdit::setFont(ToQFont(*font_));
+  ShowFont();
+}
+
+void QtTextBox::ShowFont() {
+  // The parent's font is most often this one already: a font of its own
+  // would cost a font change that changes nothing.
+  if (const QFont shown = ToQFont(*font_); shown != font()) QLineEdit::setFont(shown);
 }
 
 void QtTextBox::SetFocus() {

@@ -72,6 +72,7 @@ class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient
   void PasteFiltered(QClipboard::Mode mode);
   bool TypeInstead(int charCode, const QKeyEvent& key);
   void ApplyColours();
+  void ShowFont();
   // Qt's own cap (32767 by default) would cut text that code sets or the
   // user enters; it is lifted before an edit could make the text longer,
   // and only then, as lifting it lays the text out again.
