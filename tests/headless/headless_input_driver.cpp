@@ -35,6 +35,11 @@ void HeadlessInputDriver::SetClipboardText(std::string_view text) {
   toolkit_.SetClipboardText(std::string(text));
 }
 
+void HeadlessInputDriver::DropText(tk::TextBox& box, std::string_view text) {
+  auto& headless = dynamic_cast<tk::headless::HeadlessTextBox&>(box);
+  headless.Drop(text, static_cast<int>(headless.Text().size()));
+}
+
 void HeadlessInputDriver::TurnWheel(tk::TextBox& box, int delta) {
   dynamic_cast<tk::headless::HeadlessTextBox&>(box).TurnWheel(delta);
 }

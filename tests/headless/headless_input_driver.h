@@ -20,6 +20,7 @@ class HeadlessInputDriver final : public InputDriver {
   void ClickTrough(tk::ScrollBar& bar, bool aboveThumb) override;
   void TurnWheel(tk::TextBox& box, int delta) override;
   void SetClipboardText(std::string_view text) override;
+  void DropText(tk::TextBox& box, std::string_view text) override;
   void ClickButton(tk::Button& button) override;
   // Delivers the repaints that size changes left pending.
   void Settle() override;

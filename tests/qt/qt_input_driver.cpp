@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "tests/qt/drop_text.h"
 #include "toolkit/qt/arrow_geometry.h"
 #include "toolkit/qt/key_codes.h"
 #include "toolkit/qt/native.h"
@@ -151,6 +152,13 @@ void QtInputDriver::Settle() {
 void QtInputDriver::SetClipboardText(std::string_view text) {
   QGuiApplication::clipboard()->setText(
       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void QtInputDriver::DropText(tk::TextBox& box, std::string_view text) {
+  QLineEdit& native = tk::qt::NativeWidget(box);
+  WindowOf(native);
+  DropTextOn(native, {native.width() - 2, native.height() / 2},
+             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void QtInputDriver::TurnWheel(tk::TextBox& box, int delta) {

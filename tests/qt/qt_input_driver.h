@@ -28,6 +28,7 @@ class QtInputDriver final : public InputDriver {
   void ClickTrough(tk::ScrollBar& bar, bool aboveThumb) override;
   void TurnWheel(tk::TextBox& box, int delta) override;
   void SetClipboardText(std::string_view text) override;
+  void DropText(tk::TextBox& box, std::string_view text) override;
   // Answers the modal box with OK once it is up.
   void ShowMessageBox(std::string_view text) override;
   void ClickButton(tk::Button& button) override;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/qt/bare_controls.h"
+#include "tests/qt/drop_text.h"
 #include "toolkit/error.h"
 #include "toolkit/qt/native.h"
 #include "toolkit/qt/text_box.h"
@@ -60,13 +61,13 @@ TEST(QtTextBox, PasteKeepsWhatFitsUnderTheCap) {
   EXPECT_EQ(f.log, Log{"text.Change"});
 }
 
-enum class PasteRoute { CtrlV, ShiftInsert, ContextMenu, InputMethod };
+enum class PasteRoute { CtrlV, ShiftInsert, ContextMenu, InputMethod, Drop };
 
 struct PasteRow {
   std::string name;
   PasteRoute route;
   std::string clipboard;
-  std::string textAfter;  // from "34" with "4" selected
+  std::string textAfter;  // from "34" with "4" selected; a drop goes in at the end
   int changes;
   friend void PrintTo(const PasteRow& row, std::ostream* os) { *os << row.name; }
 };
@@ -109,6 +110,14 @@ TEST_P(QtTextBoxPaste, EveryRouteFiltersEachCharacterAndEditsOnce) {
       QApplication::sendEvent(&box, &commit);
       break;
     }
+    case PasteRoute::Drop: {
+      // A copy, so that a source offering a move keeps its text; refused
+      // when nothing is kept.
+      const Qt::DropAction taken = DropTextOn(box, {box.width() - 2, box.height() / 2},
+                                              QString::fromStdString(row.clipboard));
+      EXPECT_EQ(taken, row.changes > 0 ? Qt::CopyAction : Qt::IgnoreAction);
+      break;
+    }
   }
   EXPECT_EQ(f.text.Text(), row.textAfter);
   EXPECT_EQ(f.log, Log(static_cast<std::size_t>(row.changes), "text.Change"));
@@ -128,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         PasteRow{"InputMethodKeepsTheDigits", PasteRoute::InputMethod, "1b2", "312", 1},
         PasteRow{"PasteStopsAtTheLineBreak", PasteRoute::ShiftInsert, "5\n6", "35", 1},
         PasteRow{"LettersOnlyChangeNothing", PasteRoute::CtrlV, "abc", "34", 0},
-        PasteRow{"MenuLettersOnlyChangeNothing", PasteRoute::ContextMenu, "abc", "34", 0}),
+        PasteRow{"MenuLettersOnlyChangeNothing", PasteRoute::ContextMenu, "abc", "34", 0},
+        PasteRow{"DropKeepsTheDigitsAtTheDropPoint", PasteRoute::Drop, "1a2", "3412", 1},
+        PasteRow{"DropOfLettersOnlyChangesNothing", PasteRoute::Drop, "abc", "34", 0}),
     PasteName);
 
 struct KeyRow {

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "tests/qt/drop_text.h"
 #include "toolkit/qt/arrow_geometry.h"
 #include "toolkit/qt/key_codes.h"
 #include "toolkit/qt/native.h"
@@ -114,6 +115,12 @@ void DialogStage::Perform(const Action& action) {
       QGuiApplication::clipboard()->setText(QString::fromStdString(action.text));
       PressKey(Qt::Key_Insert, Qt::ShiftModifier);
       break;
+    case Action::Kind::Drop: {
+      QLineEdit& box = tk::qt::NativeWidget(widget->spinner().TextBoxChild());
+      DropTextOn(box, {box.width() - 2, box.height() / 2}, QString::fromStdString(action.text));
+      Settle();
+      break;
+    }
     case Action::Kind::Wheel: {
       QLineEdit& box = tk::qt::NativeWidget(widget->spinner().TextBoxChild());
       const QPointF at = box.rect().center();

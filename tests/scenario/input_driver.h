@@ -35,6 +35,9 @@ class InputDriver {
   virtual void TurnWheel(tk::TextBox& box, int delta) = 0;
   // Puts text on the clipboard, as another program's copy would.
   virtual void SetClipboardText(std::string_view text) = 0;
+  // Drags text from another program over the text box and drops it past
+  // the end of its text, as a person does with the mouse.
+  virtual void DropText(tk::TextBox& box, std::string_view text) = 0;
   // Clicks a button with the mouse (focus moves to it, then Click).
   virtual void ClickButton(tk::Button& button) = 0;
   // Delivers whatever the backend still has queued.

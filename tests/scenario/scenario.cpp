@@ -95,6 +95,12 @@ std::vector<Scenario> BuildScenarios() {
      {A::Tab(), A::Paste("abc")}, 40, "40", 0},
     {"paste replaces the selection", 0, 1000, 1, 40,
      {A::Tab(), A::Key(End), A::Key(Left, tk::shift::Shift), A::Paste("x7")}, 47, "47", 1},
+    {"drop of 12abc goes in at the drop point as 12", 0, 10000, 1, 40,
+     {A::Tab(), A::Drop("12abc")}, 4012, "4012", 1},
+    {"drop past the cap is cut at the cap", 0, 1000, 1, 40, {A::Tab(), A::Drop("98765")},
+     1000, "40987", 1},
+    {"drop of letters only changes nothing, the selection included", 0, 10000, 1, 40,
+     {A::Tab(), A::Drop("abc"), A::Type("5")}, 5, "5", 1},
     {"paste keeps its first line only", 0, 1000, 1, 0, {A::Tab(), A::Paste("3\n4")}, 3, "3", 1},
     {"paste between typed digits goes in at the caret", 0, 1000, 1, 0,
      {A::Tab(), A::Type("19"), A::Key(Left), A::Paste("-8")}, 189, "189", 3},
@@ -232,6 +238,9 @@ class ToolkitStage final : public ScenarioStage {
         break;
       case Action::Kind::Wheel:
         driver_.TurnWheel(const_cast<tk::TextBox&>(spinner_->TextBoxChild()), action.delta);
+        break;
+      case Action::Kind::Drop:
+        driver_.DropText(const_cast<tk::TextBox&>(spinner_->TextBoxChild()), action.text);
         break;
     }
     driver_.Settle();

@@ -17,9 +17,20 @@ namespace tolvane::testing {
 
 // One thing a person does in the scenario window.
 struct Action {
-  enum class Kind { Type, Key, TopArrow, BottomArrow, Tab, ShiftTab, ClickElsewhere, Paste, Wheel };
+  enum class Kind {
+    Type,
+    Key,
+    TopArrow,
+    BottomArrow,
+    Tab,
+    ShiftTab,
+    ClickElsewhere,
+    Paste,
+    Wheel,
+    Drop
+  };
   Kind kind = Kind::Type;
-  std::string text = {};  // Type: the characters; Paste: the clipboard's text
+  std::string text = {};  // Type: the characters; Paste: the clipboard's text; Drop: the text
   int keyCode = 0;        // Key
   int shift = 0;          // Key
   int delta = 0;          // Wheel: 120 a notch, away from the user positive
@@ -34,6 +45,9 @@ struct Action {
   // Copies text to the clipboard and pastes it with Shift+Insert.
   static Action Paste(std::string chars) { return {Kind::Paste, std::move(chars)}; }
   static Action Wheel(int turn) { return {Kind::Wheel, {}, 0, 0, turn}; }
+  // Drags text from another program and drops it on the text box, past the
+  // end of its text.
+  static Action Drop(std::string chars) { return {Kind::Drop, std::move(chars)}; }
 };
 
 enum class Focus { Before, Text, ScrollBar, After, Other };

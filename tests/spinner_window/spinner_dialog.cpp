@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "tests/win32/drag_drop.h"
 #include "tests/win32/send_input.h"
 #include "tolvane/spinner_window.h"
 
@@ -135,6 +136,13 @@ void SpinnerDialog::TurnWheel(int delta) {
   wheel.mi.mouseData = static_cast<DWORD>(delta);
   SendInputs({wheel});
   DeliverUntil([](const MSG& m) { return m.message == WM_MOUSEWHEEL; });
+}
+
+void SpinnerDialog::DropText(const std::wstring& text) {
+  RECT r{};
+  ASSERT_TRUE(GetWindowRect(Text(), &r));
+  DragTextTo({r.right - 2, (r.top + r.bottom) / 2}, text);
+  Settle();
 }
 
 void SpinnerDialog::ClickAt(POINT screen) {

@@ -46,6 +46,8 @@ class SpinnerDialog {
   void PressKey(WORD vk, bool shift = false, bool alt = false, bool ctrl = false);
   // A turn of the wheel with the pointer over the spinner's text box.
   void TurnWheel(int delta);
+  // Drops text dragged from elsewhere past the end of the spinner's text.
+  void DropText(const std::wstring& text);
   void Type(const std::string& chars);
   void ClickArrow(bool top);
   void Click(HWND control);

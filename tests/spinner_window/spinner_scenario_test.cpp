@@ -83,6 +83,9 @@ Outcome RunOnDialog(const Scenario& row) {
       case Action::Kind::Wheel:
         dialog.TurnWheel(action.delta);
         break;
+      case Action::Kind::Drop:
+        dialog.DropText(tk::win32::Widen(action.text));
+        break;
     }
   }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/win32/drag_drop.h"
 #include "tests/win32/native_form.h"
 #include "toolkit/error.h"
 
@@ -132,6 +133,26 @@ TEST_F(TextBoxTest, AnInputMethodsCommitIsOneFilteredInsertion) {
   changes.clear();
   for (const wchar_t c : std::wstring(L"5x6")) SendMessageW(TextHwnd(), WM_IME_CHAR, c, 1);
   EXPECT_EQ(changes, (std::vector<std::string>{"5", "56"}));
+}
+
+// Through OLE's drag loop: what is kept goes in as a copy, so a source
+// offering a move keeps its text; a drop that keeps nothing, or one on a
+// disabled box, is refused.
+TEST_F(TextBoxTest, ADropIsTakenAsACopyOrRefused) {
+  text->events.KeyPress = [](int& charCode) {
+    if (charCode >= 32 && (charCode < '0' || charCode > '9')) charCode = 0;
+  };
+  text->SetText("34");
+  RECT r{};
+  ASSERT_TRUE(GetWindowRect(TextHwnd(), &r));
+  const POINT end{r.right - 2, (r.top + r.bottom) / 2};
+
+  EXPECT_EQ(DragTextTo(end, L"5x"), static_cast<DWORD>(DROPEFFECT_COPY));
+  EXPECT_EQ(text->Text(), "345");
+  EXPECT_EQ(DragTextTo(end, L"xy"), static_cast<DWORD>(DROPEFFECT_NONE));
+  text->SetEnabled(false);
+  EXPECT_EQ(DragTextTo(end, L"6"), static_cast<DWORD>(DROPEFFECT_NONE));
+  EXPECT_EQ(text->Text(), "345");
 }
 
 TEST_F(TextBoxTest, KeyDownAndKeyPressComeFirstAndCanRewriteOrSwallow) {

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/win32/drag_drop.h"
 #include "tests/win32/message_box_watcher.h"
 #include "tests/win32/send_input.h"
 #include "toolkit/win32/clipboard.h"
@@ -132,6 +133,14 @@ void Win32InputDriver::Settle() { toolkit_.PumpMessages(); }
 
 void Win32InputDriver::SetClipboardText(std::string_view text) {
   tk::win32::SetClipboardText(tk::win32::Widen(text));
+}
+
+void Win32InputDriver::DropText(tk::TextBox& box, std::string_view text) {
+  const HWND edit = dynamic_cast<tk::win32::TextBox&>(box).Native();
+  RECT r{};
+  ASSERT_TRUE(GetWindowRect(edit, &r));
+  DragTextTo({r.right - 2, (r.top + r.bottom) / 2}, tk::win32::Widen(text));
+  Settle();
 }
 
 void Win32InputDriver::TurnWheel(tk::TextBox& box, int delta) {

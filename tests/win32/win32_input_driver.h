@@ -27,6 +27,8 @@ class Win32InputDriver final : public InputDriver {
   void ClickTrough(tk::ScrollBar& bar, bool aboveThumb) override;
   void TurnWheel(tk::TextBox& box, int delta) override;
   void SetClipboardText(std::string_view text) override;
+  // Through OLE's own drag loop (tests/win32/drag_drop.h).
+  void DropText(tk::TextBox& box, std::string_view text) override;
   // A watcher on another thread presses its OK button.
   void ShowMessageBox(std::string_view text) override;
   void ClickButton(tk::Button& button) override;

@@ -65,26 +65,42 @@ void HeadlessTextBox::ClickWithMouse(int caretAt) {
 }
 
 void HeadlessTextBox::Paste(std::string_view text) {
-  if (!HasFocus()) return;
+  if (HasFocus()) Insert(text);
+}
+
+void HeadlessTextBox::Drop(std::string_view text, int caretAt) {
+  if (!CanTakeFocus()) return;
+  const int anchor = anchor_;
+  const int caret = caret_;
+  SetSelStart(caretAt);
+  const Watch alive(Life());
+  if (Insert(text) || !alive) return;
+  anchor_ = anchor;
+  caret_ = caret;
+}
+
+bool HeadlessTextBox::Insert(std::string_view text) {
   std::u32string characters;
   for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
     const char32_t c = utf8::Decode(text.substr(at), length);
     if (length == 0) break;
     characters += c;
   }
-  // A handler that ends the box drops the rest of the paste.
+  // A handler that ends the box, or takes focus from it, drops the rest.
+  const bool focused = HasFocus();
   const Watch alive(Life());
   const std::u32string kept = FilterInsertion(*this, characters, [&](int& charCode) {
     if (alive) Notify(events.KeyPress, charCode);
     if (!alive) charCode = 0;
   });
-  if (!alive || kept.empty() || !HasFocus()) return;
+  if (!alive || kept.empty() || !CanTakeFocus() || (focused && !HasFocus())) return false;
   std::string bytes;
   for (const char32_t c : kept) {
     char encoded[4];
     bytes.append(encoded, utf8::Encode(c, encoded));
   }
   ReplaceSelection(bytes);
+  return true;
 }
 
 bool HeadlessTextBox::CanTakeFocus() const { return enabled_ && parent_.TakesInput(); }

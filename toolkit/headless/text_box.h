@@ -75,6 +75,10 @@ class HeadlessTextBox final : public TextBox, public FocusTarget {
   // for each character), it replaces the selection capped by MaxLength,
   // with one Change; with nothing kept, nothing happens. No KeyDown.
   void Paste(std::string_view text);
+  // The user drops text dragged from elsewhere at character caretAt
+  // (clamped): filtered and capped as Paste, it goes in there, focus staying
+  // where it is; with nothing kept nothing changes, the selection included.
+  void Drop(std::string_view text, int caretAt);
 
   bool CanTakeFocus() const override;
   HeadlessContainer* Scope() const override { return &parent_; }
@@ -84,6 +88,8 @@ class HeadlessTextBox final : public TextBox, public FocusTarget {
   void DeliverLostFocus() override;
   void OnKey(int keyCode, int shift, char32_t ch) override;
 
+  // Paste and Drop: whether anything was kept.
+  bool Insert(std::string_view text);
   bool MoveCaret(int keyCode, bool extend);
   // The clipboard keys; false for any other key.
   bool ClipboardKey(int keyCode, int shift);

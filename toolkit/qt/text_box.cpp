@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -46,7 +48,6 @@ QtTextBox::QtTextBox(QWidget& parent)
       foreColour_(SystemColour(8)),
       backColour_(kWindowBackground) {
   setFrame(false);
-  setAcceptDrops(false);
   // The cap is ours (LengthCap); see MakeRoomFor for Qt's own.
   setValidator(cap_);
   ShowFont();
@@ -283,17 +284,61 @@ void QtTextBox::PasteFiltered(QClipboard::Mode mode) {
   Insert(QGuiApplication::clipboard()->text(mode));
 }
 
-void QtTextBox::Insert(const QString& text) {
+bool QtTextBox::Insert(const QString& text) {
   // A handler that disables or hides the box ends the insertion.
   const std::u32string kept = FilterInsertion(*this, text.toStdU32String(), [this](int& charCode) {
     if (TakesInput()) Notify(events.KeyPress, charCode);
     if (!TakesInput()) charCode = 0;
   });
-  if (kept.empty() || !TakesInput()) return;
+  if (kept.empty() || !TakesInput()) return false;
   // One edit: it replaces the selection, the cap cuts it, one textChanged.
   const QString typed = QString::fromStdU32String(kept);
   MakeRoomFor(typed.size());
   insert(typed);
+  return true;
+}
+
+void QtTextBox::dropEvent(QDropEvent* event) {
+  // The line edit would insert the text as it is; here it is an insertion
+  // like a paste, at the drop point. A copy: had the filter left letters
+  // out, a move would lose them at the source.
+  if (isReadOnly() || !event->mimeData()->hasText()) {
+    event->ignore();
+    return;
+  }
+  deselect();
+  setCursorPosition(cursorPositionAt(event->position().toPoint()));
+  // Nothing kept is no drop, so the source keeps what it would have moved.
+  if (!Insert(event->mimeData()->text()) || !(event->possibleActions() & Qt::CopyAction)) {
+    event->ignore();
+    if (TakesInput()) RestoreSelection();
+    return;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void QtTextBox::dragEnterEvent(QDragEnterEvent* event) {
+  // The line edit shows where a drop would go with its caret, which loses
+  // the selection; a drag that drops nothing puts it back.
+  beforeDrag_ = {selectionStart(), selectionLength(), cursorPosition()};
+  QLineEdit::dragEnterEvent(event);
+}
+
+void QtTextBox::dragLeaveEvent(QDragLeaveEvent* event) {
+  QLineEdit::dragLeaveEvent(event);
+  RestoreSelection();
+}
+
+void QtTextBox::RestoreSelection() {
+  const auto [start, length, caret] = beforeDrag_;
+  if (start < 0) {
+    setCursorPosition(caret);
+  } else if (caret == start) {
+    setSelection(start + length, -length);
+  } else {
+    setSelection(start, length);
+  }
 }
 
 std::unique_ptr<QMenu> QtTextBox::EditMenu() {

@@ -19,7 +19,7 @@ namespace tk::qt {
 // before the line edit acts on them, and so do characters an input method
 // commits; textChanged delivers Change. A paste (Ctrl+V, Shift+Insert, the
 // context menu, the middle button) passes KeyPress character by character
-// first. Dropped text is not accepted, as in a native edit box.
+// first; so does text dropped on the box, inserted at the drop point.
 class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient {
  public:
   explicit QtTextBox(QWidget& parent);
@@ -50,13 +50,17 @@ class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient
 
   // The user inserts text in one go: filtered through KeyPress as
   // toolkit/insertion.h says, then one edit. Nothing kept, nothing done.
-  void Insert(const QString& text);
+  // Whether anything was kept.
+  bool Insert(const QString& text);
   // The line edit's own context menu, its Paste filtered as Insert.
   std::unique_ptr<QMenu> EditMenu();
 
  protected:
   bool event(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
@@ -77,13 +81,20 @@ class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient
   // user enters; it is lifted before an edit could make the text longer,
   // and only then, as lifting it lays the text out again.
   void MakeRoomFor(qsizetype added);
+  // Back to where the selection was when a drag entered.
+  void RestoreSelection();
 
   LengthCap* cap_;          // owned by the line edit
   int wheelRemainder_ = 0;  // eighths of a degree short of a notch
   FontRef font_;
   Colour foreColour_;
   Colour backColour_;
-  QString notified_;      // the text the last Change was for
+  QString notified_;  // the text the last Change was for
+  struct Selection {
+    int start = -1;  // UTF-16 units, -1 for none
+    int length = 0;
+    int caret = 0;
+  } beforeDrag_;
   int swallowedKey_ = 0;  // a Qt::Key whose press KeyDown swallowed, until its release
 };
 

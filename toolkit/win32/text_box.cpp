@@ -8,6 +8,7 @@
 #include "toolkit/win32/child_windows.h"
 #include "toolkit/win32/clipboard.h"
 #include "toolkit/win32/dpi.h"
+#include "toolkit/win32/drop_target.h"
 #include "toolkit/win32/gdi_font.h"
 #include "toolkit/win32/input_method.h"
 #include "toolkit/win32/keyboard_state.h"
@@ -28,9 +29,18 @@ TextBox::TextBox(HWND parent, int controlId, std::function<void(HWND)> focusLeft
       focusLeft_(std::move(focusLeft)),
       dpi_(WindowDpi(parent)) {
   HookControl(hwnd_.get(), *this);
+  dropTarget_.Attach(new DropTarget(
+      [this] { return TakesDrops(); },
+      [this](std::wstring_view text, POINT screen) { return DropAt(text, screen); }));
+  RegisterDropTarget(hwnd_.get(), *dropTarget_.Get());
 }
 
-TextBox::~TextBox() { UnhookControl<TextBox>(hwnd_.get()); }
+TextBox::~TextBox() {
+  // OLE may hold the target longer than the box lives.
+  dropTarget_->Detach();
+  if (hwnd_) RevokeDragDrop(hwnd_.get());
+  UnhookControl<TextBox>(hwnd_.get());
+}
 
 LRESULT TextBox::Route(const Message& m) {
   if (silenced_) return m.Default();
@@ -43,6 +53,7 @@ LRESULT TextBox::Route(const Message& m) {
       {WM_IME_COMPOSITION, &TextBox::OnComposition},
       {WM_IME_ENDCOMPOSITION, &TextBox::OnComposition},
       {WM_IME_CHAR, &TextBox::OnImeChar},
+      {WM_DESTROY, &TextBox::OnDestroy},
       {WM_MOUSEWHEEL, &TextBox::OnMouseWheel},
       {WM_SETFOCUS, &TextBox::OnSetFocus},
       {WM_KILLFOCUS, &TextBox::OnKillFocus},
@@ -129,6 +140,33 @@ bool TextBox::Insert(std::wstring_view text) {
   const std::wstring wide = FromCodePoints(kept);
   SendMessageW(hwnd_.get(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
   return true;
+}
+
+bool TextBox::TakesDrops() const {
+  const HWND hwnd = hwnd_.get();
+  return hwnd && IsWindowEnabled(hwnd) && IsWindowVisible(hwnd) &&
+         !(GetWindowLongPtrW(hwnd, GWL_STYLE) & ES_READONLY);
+}
+
+bool TextBox::DropAt(std::wstring_view text, POINT screen) {
+  POINT client = screen;
+  ScreenToClient(hwnd_.get(), &client);
+  // A single-line control's character index is the low word.
+  const LRESULT where =
+      SendMessageW(hwnd_.get(), EM_CHARFROMPOS, 0, MAKELPARAM(client.x, client.y));
+  const int at = LOWORD(where);
+  const auto [start, end] = Selection();
+  Select(at, at);
+  const Watch alive(Life());
+  if (Insert(text)) return true;
+  if (alive) Select(start, end);
+  return false;
+}
+
+LRESULT TextBox::OnDestroy(const Message& m) {
+  // Before the window goes: OLE keeps the target by its window.
+  RevokeDragDrop(m.hwnd);
+  return m.Default();
 }
 
 LRESULT TextBox::OnMouseWheel(const Message& m) {

@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include <wrl/client.h>
+
 #include "toolkit/text_box.h"
 #include "toolkit/win32/colours.h"
+#include "toolkit/win32/drop_target.h"
 #include "toolkit/win32/handles.h"
 #include "toolkit/win32/message_routing.h"
 
@@ -60,6 +63,9 @@ class TextBox final : public tk::TextBox {
   // edit replacing the selection. Whether anything was kept; a handler may
   // end the box meanwhile.
   bool Insert(std::wstring_view text);
+  // Text dropped at a point of the screen: inserted there as Insert does.
+  // With nothing kept the selection stays as it was.
+  bool DropAt(std::wstring_view text, POINT screen);
 
   // Handles one message before the EDIT control does.
   LRESULT Route(const Message& m);
@@ -80,6 +86,9 @@ class TextBox final : public tk::TextBox {
   LRESULT OnPaste(const Message& m);
   LRESULT OnComposition(const Message& m);
   LRESULT OnImeChar(const Message& m);
+  LRESULT OnDestroy(const Message& m);
+  // Enabled, shown and not read-only.
+  bool TakesDrops() const;
   LRESULT OnMouseWheel(const Message& m);
   LRESULT OnSetFocus(const Message& m);
   LRESULT OnKillFocus(const Message& m);
@@ -104,6 +113,7 @@ class TextBox final : public tk::TextBox {
   bool hasLogicalFocus_ = false;
   int wheelRemainder_ = 0;  // wheel delta short of a notch
   bool silenced_ = false;
+  Microsoft::WRL::ComPtr<DropTarget> dropTarget_;
 };
 
 }  // namespace tk::win32
