@@ -13,6 +13,7 @@
 #include "spinner/tolvane.h"
 #include "tests/qt/bare_controls.h"
 #include "toolkit/error.h"
+#include "toolkit/qt/arrow_geometry.h"
 #include "toolkit/qt/native.h"
 
 namespace tolvane::testing {
@@ -316,11 +317,17 @@ TEST(QtScrollBar, ATroughClickStepsByLargeChangeOrElseSmallChange) {
   f.bar.SetSmallChange(5);
   f.driver.ClickTrough(f.bar, false);
   EXPECT_EQ(f.bar.Value(), 5);
+  const QScrollBar& native = tk::qt::NativeWidget(f.bar);
+  const QPoint trackBelow = tk::qt::PageCentre(native, false);
   f.bar.SetLargeChange(20);
+  EXPECT_EQ(tk::qt::PageCentre(native, false), trackBelow) << "the thumb keeps its size";
   f.driver.ClickTrough(f.bar, false);
   EXPECT_EQ(f.bar.Value(), 25);
   f.driver.ClickTrough(f.bar, true);
   EXPECT_EQ(f.bar.Value(), 5);
+  f.bar.SetValue(85);
+  f.driver.ClickTrough(f.bar, false);
+  EXPECT_EQ(f.bar.Value(), 100) << "never past a bound";
   EXPECT_THROW(f.bar.SetLargeChange(-1), tk::Error);
   EXPECT_EQ(f.bar.LargeChange(), 20);
 }

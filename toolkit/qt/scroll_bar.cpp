@@ -34,6 +34,7 @@ QtScrollBar::QtScrollBar(QtToolkit& toolkit, QWidget& parent)
   InstallAccessibleScrollBar();
   ShowRange();
   connect(this, &QAbstractSlider::valueChanged, [this](int position) { SliderMoved(position); });
+  connect(this, &QAbstractSlider::actionTriggered, [this](int action) { PageStepped(action); });
   if (parent.isVisible()) show();
 }
 
@@ -82,9 +83,22 @@ void QtScrollBar::ShowRange() {
   const QSignalBlocker quiet(this);
   setRange(0, Span(min_, max_));
   setSingleStep(step_);
-  // A click beside the thumb steps by LargeChange, or as an arrow does.
-  setPageStep(largeStep_ > 0 ? largeStep_ : step_);
+  // The page step sizes the thumb: it stays SmallChange, so LargeChange
+  // changes no look; PageStepped makes the page steps.
+  setPageStep(step_);
   setValue(PositionOf(value_, min_, max_));
+}
+
+void QtScrollBar::PageStepped(int action) {
+  // A click beside the thumb (or a page key on the bar) steps by
+  // LargeChange, or as an arrow does. The value still holds the position
+  // before the step.
+  if (largeStep_ == 0) return;
+  if (action == SliderPageStepAdd) {
+    setSliderPosition(std::min(value() + int{largeStep_}, maximum()));
+  } else if (action == SliderPageStepSub) {
+    setSliderPosition(std::max(value() - int{largeStep_}, minimum()));
+  }
 }
 
 void QtScrollBar::SliderMoved(int position) {

@@ -70,6 +70,8 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   // Bounds changed: keep Value allowed, then show the new range.
   void BoundsChanged();
   void ShowRange();
+  // QAbstractSlider's actionTriggered: page steps by LargeChange.
+  void PageStepped(int action);
   void SliderMoved(int position);
   void Changed();
   // The arrow at a point of the bar, or SC_None.
