@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <utility>
 
+#include "toolkit/lifeline.h"
 #include "toolkit/property_bag.h"
 #include "toolkit/qt/container.h"
 #include "toolkit/qt/fonts.h"
@@ -97,18 +98,8 @@ void SpinnerParts::WrapNotifications() {
 
 void SpinnerParts::Leave() {
   if (--depth_ > 0) return;
-  // While the widget announces, a slot may destroy it; Release then keeps
-  // these parts alive until the event loop.
-  ++settling_;
+  const tk::NotificationScope announcing;
   Tell(notices.settled);
-  --settling_;
-}
-
-void SpinnerParts::Release() {
-  Silence();
-  hide();
-  setParent(nullptr);
-  deleteLater();
 }
 
 void SpinnerParts::resizeEvent(QResizeEvent* event) {

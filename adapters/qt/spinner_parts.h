@@ -25,7 +25,9 @@ namespace tolvane::qt {
 // step the widget runs through Step, counts as one outer step; when the
 // outermost one returns, `settled` tells the widget, which then announces
 // what changed. So a host hears of a change once the spinner is done with
-// it, never from inside its handlers.
+// it, never from inside its handlers. The announcement is a notification
+// itself: a slot may destroy the widget, whose parts then go as
+// toolkit/qt/retire.h says, after the code below has finished with them.
 class SpinnerParts final : public QWidget, public tk::qt::FocusScope {
  public:
   struct Notices {
@@ -54,13 +56,6 @@ class SpinnerParts final : public QWidget, public tk::qt::FocusScope {
 
   // Stops every notice and focus notification: the owner is going.
   void Silence();
-  // Whether a notification or a step is running, or the widget is being
-  // told of one: the parts must then outlive the call (Release).
-  bool Busy() const { return depth_ > 0 || settling_ > 0; }
-  // Detaches the parts from their owner and frees them once Qt is back in
-  // its event loop, so the code running below the call that destroyed the
-  // owner finishes on live objects.
-  void Release();
 
   Notices notices;
 
@@ -90,7 +85,6 @@ class SpinnerParts final : public QWidget, public tk::qt::FocusScope {
   tk::qt::QtContainer* container_;  // owned by Qt's parent tree
   std::unique_ptr<Tolvane> spinner_;
   int depth_ = 0;
-  int settling_ = 0;
 };
 
 }  // namespace tolvane::qt

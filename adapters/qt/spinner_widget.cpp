@@ -15,6 +15,7 @@
 #include "toolkit/qt/colours.h"
 #include "toolkit/qt/container.h"
 #include "toolkit/qt/fonts.h"
+#include "toolkit/qt/retire.h"
 #include "toolkit/toolkit.h"
 
 namespace tolvane::qt {
@@ -77,13 +78,10 @@ SpinnerWidget::SpinnerWidget(QWidget* parent)
 }
 
 SpinnerWidget::~SpinnerWidget() {
-  // Destroyed from a slot while the spinner or its line edit is still at
-  // work below: they finish first.
-  if (parts_->Busy()) {
-    parts_->Release();
-  } else {
-    parts_->Silence();
-  }
+  // Destroyed from a slot while the spinner or its line edit may still be
+  // at work below: they finish first.
+  parts_->Silence();
+  tk::qt::Retire(parts_);
 }
 
 Tolvane& SpinnerWidget::spinner() { return parts_->Spinner(); }

@@ -10,6 +10,7 @@
 #include "toolkit/qt/container.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/label.h"
+#include "toolkit/qt/retire.h"
 #include "toolkit/qt/toolkit.h"
 #include "toolkit/qt/units.h"
 
@@ -47,15 +48,9 @@ QtWindow::~QtWindow() {
 }
 
 void QtWindow::Retire(QtWindow* window) {
-  if (!InsideNotification()) {
-    delete window;
-    return;
-  }
   window->focus_.Stop();
   window->MarkUnloaded();
-  // Hiding ends a press on its scroll bars (capture, auto-repeat).
-  window->hide();
-  window->deleteLater();
+  tk::qt::Retire(window);
 }
 
 template <class Widget>

@@ -36,9 +36,8 @@ class QtWindow final : public QWidget, public FocusScope {
   // Backend side: the program's view of focus in this window.
   FocusTracker& Focus() override { return focus_; }
 
-  // Its owner let it go: it unloads and notifies nothing more. Freed now,
-  // or, inside a notification, hidden now and freed once Qt has finished
-  // the event that led there (its widgets may still be on the stack).
+  // Its owner let it go: it unloads and notifies nothing more, and goes
+  // as toolkit/qt/retire.h says (later, from inside a notification).
   static void Retire(QtWindow* window);
 
  protected:
