@@ -153,6 +153,8 @@ class MemoryPropertyBag::EntryList {
   std::size_t size() const { return bag_->records_.size(); }
   bool empty() const { return bag_->records_.empty(); }
   StoredEntry operator[](std::size_t i) const { return {bag_->NameAt(i), bag_->ValueAt(i)}; }
+  // The i-th name alone, with no value made.
+  std::string_view NameAt(std::size_t i) const { return bag_->NameAt(i); }
   Iterator begin() const { return {bag_, 0}; }
   Iterator end() const { return {bag_, size()}; }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "toolkit/name_index.h"
+
 namespace tk {
 
 namespace {
@@ -35,16 +37,98 @@ Json ToJson(const PropertyValue& v) {
   return std::visit(Visitor{}, v);
 }
 
+// Writes nested objects exactly as the JSON library writes the same ordered
+// document, one member at a time: a document held whole would find each name
+// by a scan of the ones before it, so that a large set took the square of its
+// size to save. Each value is still written by the library.
+class ObjectWriter {
+ public:
+  explicit ObjectWriter(int indent) : indent_(indent) {}
+
+  void Open() {
+    out_ += '{';
+    empty_.push_back(true);
+  }
+  void Name(std::string_view name) {
+    if (!empty_.back()) out_ += ',';
+    empty_.back() = false;
+    NewLine(empty_.size());
+    out_ += Json(std::string(name)).dump();
+    out_ += indent_ < 0 ? ":" : ": ";
+  }
+  // A value's own lines are shifted to the depth it is written at; a raw
+  // line break is always the library's own, as it escapes those in texts.
+  void Value(const Json& value) {
+    const std::string text = value.dump(indent_);
+    std::size_t from = 0;
+    for (std::size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1) {
+      out_.append(text, from, nl - from);
+      NewLine(empty_.size());
+    }
+    out_.append(text, from);
+  }
+  void Close() {
+    const bool empty = empty_.back();
+    empty_.pop_back();
+    if (!empty) NewLine(empty_.size());
+    out_ += '}';
+  }
+  std::string Take() { return std::move(out_); }
+
+ private:
+  void NewLine(std::size_t depth) {
+    if (indent_ < 0) return;
+    out_ += '\n';
+    out_.append(depth * static_cast<std::size_t>(indent_), ' ');
+  }
+
+  int indent_;  // -1: all on one line
+  std::string out_;
+  std::vector<bool> empty_;
+};
+
+// Each name once, where it first stands, with the value it was given last,
+// as an object keeps it; names are told apart by their exact spelling.
+template <class NameAt>
+std::vector<std::size_t> LastOfEachName(std::size_t count, const NameAt& nameAt) {
+  std::vector<std::size_t> last;  // by first place: the index of the name's last entry
+  NameIndex</*ignoreCase=*/false> index;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t k =
+        index.FindOrAdd(nameAt(i), last.size(), [&](std::size_t j) { return nameAt(last[j]); });
+    if (k == kNoName) {
+      last.push_back(i);
+    } else {
+      last[k] = i;
+    }
+  }
+  return last;
+}
+
+void WriteEntries(ObjectWriter& out, const MemoryPropertyBag& bag) {
+  const auto entries = bag.Entries();
+  out.Open();
+  for (const std::size_t i :
+       LastOfEachName(entries.size(), [&](std::size_t j) { return entries.NameAt(j); })) {
+    const auto [name, value] = entries[i];
+    out.Name(name);
+    out.Value(ToJson(value));
+  }
+  out.Close();
+}
+
 }  // namespace
 
 std::string FormatPropertySets(const PropertySets& sets) {
-  Json doc = Json::object();
-  for (const auto& [control, bag] : sets) {
-    Json entries = Json::object();
-    for (const auto& [name, value] : bag.Entries()) entries[name] = ToJson(value);
-    doc[control] = std::move(entries);
+  ObjectWriter out(2);
+  out.Open();
+  for (const std::size_t i : LastOfEachName(
+           sets.size(), [&](std::size_t j) { return std::string_view(sets[j].first); })) {
+    out.Name(sets[i].first);
+    WriteEntries(out, sets[i].second);
   }
-  return doc.dump(2);
+  out.Close();
+  return out.Take();
 }
 
 MemoryPropertyBag ParsePropertySet(std::string_view text) {
@@ -56,9 +140,9 @@ MemoryPropertyBag ParsePropertySet(std::string_view text) {
 }
 
 std::string FormatPropertySet(const MemoryPropertyBag& set) {
-  Json entries = Json::object();
-  for (const auto& [name, value] : set.Entries()) entries[name] = ToJson(value);
-  return entries.dump();
+  ObjectWriter out(-1);
+  WriteEntries(out, set);
+  return out.Take();
 }
 
 }  // namespace tk

@@ -94,5 +94,17 @@ TEST(PropertyTextGrowth, ManyKeysAndManyControlsReadInOnePass) {
   EXPECT_EQ(controls[99999].first, "Tolvane99999");
 }
 
+// Saving found each name by a scan of the ones before it, too.
+TEST(PropertyTextGrowth, ManyKeysSaveInOnePass) {
+  MemoryPropertyBag many;
+  for (int i = 0; i < 200000; ++i) many.Set("Key" + std::to_string(i), std::int64_t{i});
+  const std::string text = FormatPropertySets({{"Tolvane1", many}});
+  const PropertySets back = ParsePropertySets(text);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0].second.Entries().size(), 200000u);
+  EXPECT_EQ(FormatPropertySets(back), text);
+  EXPECT_EQ(ParsePropertySet(FormatPropertySet(many)).Entries().size(), 200000u);
+}
+
 }  // namespace
 }  // namespace tk

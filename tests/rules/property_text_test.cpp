@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,55 @@ TEST(PropertyText, LoadsAndSavesToTheSameText) {
   for (int i = 0; i < 100; ++i) many.Set("Key" + std::to_string(i), std::int64_t{i});
   const std::string saved = FormatPropertySets({{"Tolvane1", bag}, {"Other", many}, {"E", {}}});
   EXPECT_EQ(FormatPropertySets(ParsePropertySets(saved)), saved);
+}
+
+// The text hosts already keep, written anew: every kind of value, a font
+// nested in its entry, escapes, and names repeated as a raw set may hold
+// them (the first place, the last value; letter case tells names apart).
+TEST(PropertyText, WritesTheTextHostsAlreadyKeep) {
+  const MemoryPropertyBag bag({{"Font", MakeFont({.Name = "Arial", .Size = 100000})},
+                               {"Max", std::int64_t{-5}},
+                               {"max", std::int64_t{6}},
+                               {"Max", std::int64_t{7}},
+                               {"Ratio", 100.0},
+                               {"Half", 0.5},
+                               {"Huge", std::numeric_limits<double>::infinity()},
+                               {"On", true},
+                               {"Gone", std::monostate{}},
+                               {"List", OtherValue{"array"}},
+                               {"Note", std::string("caf\xc3\xa9 \"q\"\n\x01\\")}});
+  EXPECT_EQ(FormatPropertySets({{"A", MemoryPropertyBag({{"X", true}})}, {"E", {}}, {"A", bag}}),
+            R"({
+  "A": {
+    "Font": {
+      "Name": "Arial",
+      "Size": 10.0,
+      "Bold": false,
+      "Italic": false,
+      "Underline": false,
+      "Strikethrough": false,
+      "Weight": 400,
+      "Charset": 0
+    },
+    "Max": 7,
+    "max": 6,
+    "Ratio": 100.0,
+    "Half": 0.5,
+    "Huge": null,
+    "On": true,
+    "Gone": null,
+    "List": null,
+    "Note": "café \"q\"\n\u0001\\"
+  },
+  "E": {}
+})");
+  EXPECT_EQ(FormatPropertySets({}), "{}");
+  EXPECT_EQ(FormatPropertySet(bag),
+            R"({"Font":{"Name":"Arial","Size":10.0,"Bold":false,"Italic":false,"Underline":false,)"
+            R"("Strikethrough":false,"Weight":400,"Charset":0},"Max":7,"max":6,"Ratio":100.0,)"
+            R"("Half":0.5,"Huge":null,"On":true,"Gone":null,"List":null,)"
+            R"("Note":"café \"q\"\n\u0001\\"})");
+  EXPECT_EQ(FormatPropertySet({}), "{}");
 }
 
 }  // namespace
