@@ -78,17 +78,18 @@ screenshot-win32: build-win32
 	bash scripts/screenshot-win32-states.sh build/win32 build/spinner-states-win32.png
 
 # Each fuzz target for a bounded time on its seed corpus (clang's libFuzzer,
-# with ASan and UBSan). FUZZ_SECONDS sets the time of each.
+# with ASan and UBSan). FUZZ_SECONDS sets the time of each. The fuzzers are
+# part of the sanitizer build below, which builds the libraries once for both.
 FUZZ_SECONDS ?= 60
 .PHONY: test-fuzz
 test-fuzz: deps
-	cmake --preset fuzz
+	cmake --preset asan
 	cmake --build --preset fuzz -j $(JOBS)
-	bash fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
+	bash fuzz/run.sh build/asan $(FUZZ_SECONDS)
 test: test-fuzz
 
 # The whole headless and Qt test suite built with AddressSanitizer and
-# UndefinedBehaviorSanitizer; Qt runs off screen.
+# UndefinedBehaviorSanitizer (clang); Qt runs off screen.
 .PHONY: test-asan
 test-asan: deps
 	cmake --preset asan
