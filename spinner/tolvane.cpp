@@ -78,7 +78,7 @@ Tolvane::~Tolvane() {
   container.hostEvents = nullptr;
 }
 
-void Tolvane::OnChange(std::function<void()> handler) {
+void Tolvane::OnChange(tk::Handler<void()> handler) {
   // A handler replacing itself leaves the running copy (Notify's) intact.
   onChange_ = std::move(handler);
   if (!onChange_) {
@@ -230,9 +230,13 @@ bool Tolvane::ScrollBarHasCapture() const {
 }
 
 void Tolvane::ShowStep() {
+  if (!options_.selectOnStep) {
+    ShowValue();
+    return;
+  }
   const Alive alive(*this);
   ShowValue();
-  if (alive && options_.selectOnStep) SelectAllText();
+  if (alive) SelectAllText();
 }
 
 void Tolvane::ShowValue() { txtValue.SetText(ValueText(scrValue.Value())); }

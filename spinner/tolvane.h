@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "toolkit/container.h"
 #include "toolkit/property_bag.h"
@@ -94,7 +93,7 @@ class Tolvane {
 
   // The host's handler for the event Change (raised on every text change).
   // It may replace or clear itself while it runs.
-  void OnChange(std::function<void()> handler);
+  void OnChange(tk::Handler<void()> handler);
 
   // The children and the container, for hosts and tests that inspect them.
   const tk::TextBox& TextBoxChild() const { return txtValue; }
@@ -157,9 +156,8 @@ class Tolvane {
   Options options_;
   // The host may destroy the window, and with it the container, first.
   tk::Watch containerAlive_;
-  // The host's Change handler; the container's hook only points here, so
-  // raising the event copies no handler onto the heap.
-  std::function<void()> onChange_;
+  // The host's Change handler; the container's hook only points here.
+  tk::Handler<void()> onChange_;
   tk::Lifeline life_;
 
   bool accelerate_ = false;

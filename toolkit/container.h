@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "toolkit/font.h"
+#include "toolkit/handler.h"
 #include "toolkit/lifeline.h"
 #include "toolkit/load_report.h"
 #include "toolkit/property_bag.h"
@@ -18,13 +18,13 @@ class Toolkit;
 
 struct ContainerEvents {
   // The container needs repainting. Its children paint themselves.
-  std::function<void()> Paint;
+  Handler<void()> Paint;
   // The host hands the control its stored property set.
-  std::function<void(PropertyBag&)> ReadProperties;
+  Handler<void(PropertyBag&)> ReadProperties;
   // The host asks the control to save its property set.
-  std::function<void(PropertyBag&)> WriteProperties;
+  Handler<void(PropertyBag&)> WriteProperties;
   // Focus has left the container and all its children.
-  std::function<void()> ExitFocus;
+  Handler<void()> ExitFocus;
 };
 
 // The composite-control container a custom control is built on. Its own
@@ -91,7 +91,7 @@ class Container {
   const Lifeline& Life() const { return life_; }
 
   ContainerEvents events;
-  std::function<void(int eventId)> hostEvents;
+  Handler<void(int eventId)> hostEvents;
 
  private:
   Lifeline life_;

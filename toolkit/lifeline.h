@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "toolkit/handler.h"
+
 namespace tk {
 
 // What a host may do from a handler, and what every notification path
@@ -24,9 +26,10 @@ namespace tk {
 //   tk::Notify(events.Change);
 //   if (!alive) return;  // destroyed by the handler: touch nothing of ours
 //
-// Notifications are called through Notify, on a copy of the function, so a
-// handler that replaces or clears the very function running it leaves the
-// running copy (and what it captured) intact until it returns.
+// Notifications are called through Notify, on a copy of the handler, so a
+// handler that replaces or clears the very handler running it leaves the
+// running copy (and what it captured) intact until it returns. A
+// tk::Handler's copy shares its callable, so keeping it costs no copy.
 //
 // A backend whose native widgets run code of their own after calling us
 // back (Qt's line edit and scroll bar, Win32's EDIT and BUTTON) does not
@@ -116,6 +119,13 @@ class NotificationScope {
 };
 
 // Calls a notification, if set, through a copy of it.
+template <class Signature, class... Args>
+void Notify(const Handler<Signature>& notification, Args&&... args) {
+  if (!notification) return;
+  const Handler<Signature> running = notification;
+  const NotificationScope scope;
+  running(std::forward<Args>(args)...);
+}
 template <class Signature, class... Args>
 void Notify(const std::function<Signature>& notification, Args&&... args) {
   if (!notification) return;

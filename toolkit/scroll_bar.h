@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "toolkit/handler.h"
 #include "toolkit/lifeline.h"
 #include "toolkit/types.h"
 
@@ -10,8 +9,8 @@ namespace tk {
 struct ScrollBarEvents {
   // For every change of Value, by the user or by code, before the change
   // returns.
-  std::function<void()> Change;
-  std::function<void()> GotFocus;
+  Handler<void()> Change;
+  Handler<void()> GotFocus;
 };
 
 // A vertical scroll bar holding 16-bit Min, Max, Value and SmallChange.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "toolkit/font.h"
+#include "toolkit/handler.h"
 #include "toolkit/lifeline.h"
 #include "toolkit/types.h"
 
@@ -15,13 +15,13 @@ namespace tk {
 struct TextBoxEvents {
   // After every change of Text, by the user or by code, before the change
   // returns. Setting the text it already holds is not a change.
-  std::function<void()> Change;
-  std::function<void()> GotFocus;
-  std::function<void()> LostFocus;
+  Handler<void()> Change;
+  Handler<void()> GotFocus;
+  Handler<void()> LostFocus;
   // Before the text box acts on a key. Setting keyCode to 0 swallows the key
   // (no editing effect, no KeyPress); any other value leaves the original key
   // to act. shift holds tk::shift bits.
-  std::function<void(int& keyCode, int shift)> KeyDown;
+  Handler<void(int& keyCode, int shift)> KeyDown;
   // Before a typed character (or backspace, code 8) is inserted. Setting
   // charCode to 0 drops it. Text the user inserts in one go (a paste by
   // menu or key, a middle-button paste, an input method's commit) comes here
@@ -29,13 +29,13 @@ struct TextBoxEvents {
   // says; what is kept replaces the selection as one edit, cut at
   // MaxLength, with one Change. An insertion with nothing kept does
   // nothing. Text set by code never comes here.
-  std::function<void(int& charCode)> KeyPress;
+  Handler<void(int& charCode)> KeyPress;
   // A turn of the mouse wheel over the box while it has focus: the whole
   // notches it completes, away from the user positive (a high-resolution
   // wheel's or a touchpad's parts add up, so this may be 0). Setting handled
   // keeps the turn from the box's parent, which gets it otherwise, as it
   // gets every turn over a box without focus.
-  std::function<void(int notches, bool& handled)> MouseWheel;
+  Handler<void(int notches, bool& handled)> MouseWheel;
 };
 
 // A borderless single-line text box. Positions are in the parent

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "toolkit/container.h"
+#include "toolkit/handler.h"
 #include "toolkit/lifeline.h"
 #include "toolkit/types.h"
 
@@ -39,7 +39,7 @@ class Label {
 };
 
 struct ButtonEvents {
-  std::function<void()> Click;
+  Handler<void()> Click;
 };
 
 class Button {

@@ -66,7 +66,7 @@ QScrollBar& SpinnerParts::ScrollBar() const {
 }
 
 template <class Signature>
-void SpinnerParts::Wrap(std::function<Signature>& notification) {
+void SpinnerParts::Wrap(tk::Handler<Signature>& notification) {
   if (!notification) return;
   notification = [this, inner = std::move(notification)](auto&&... args) {
     const Depth depth(*this);

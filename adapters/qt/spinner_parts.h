@@ -76,7 +76,7 @@ class SpinnerParts final : public QWidget, public tk::qt::FocusScope {
   };
 
   template <class Signature>
-  void Wrap(std::function<Signature>& notification);
+  void Wrap(tk::Handler<Signature>& notification);
   void WrapNotifications();
   void Leave();
   void PlaceContainer();

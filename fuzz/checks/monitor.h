@@ -88,7 +88,7 @@ class Monitor {
     Monitor& monitor;
   };
 
-  void Watch(std::function<void()>& slot) {
+  void Watch(tk::Handler<void()>& slot) {
     auto inner = slot;
     slot = [this, inner] {
       Nest nest(*this);
@@ -96,7 +96,7 @@ class Monitor {
     };
   }
 
-  void TextChanged(const std::function<void()>& inner) {
+  void TextChanged(const tk::Handler<void()>& inner) {
     Nest nest(*this);
     const std::string now = text_.Text();
     Require(now != lastText_, "Change for text \"" + now + "\" that did not change");

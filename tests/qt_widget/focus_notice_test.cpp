@@ -22,7 +22,7 @@ void Listen(qt::SpinnerWidget& widget, Log& log, const std::string& who) {
   auto& text = const_cast<tk::TextBox&>(widget.spinner().TextBoxChild());
   auto& bar = const_cast<tk::ScrollBar&>(widget.spinner().ScrollBarChild());
   tk::Container& host = widget.spinner().ContainerOf();
-  const auto record = [&log](std::function<void()>& notice, std::string name) {
+  const auto record = [&log](tk::Handler<void()>& notice, std::string name) {
     notice = [&log, name = std::move(name), inner = notice] {
       log.push_back(name);
       if (inner) inner();

@@ -7,7 +7,7 @@ namespace {
 
 // Wraps a notification so that the log shows where it starts and ends.
 template <class... Args>
-void Trace(std::function<void(Args...)>& slot, std::vector<std::string>& log, std::string name,
+void Trace(tk::Handler<void(Args...)>& slot, std::vector<std::string>& log, std::string name,
            std::function<std::string()> state) {
   slot = [inner = slot, &log, name, state](Args... args) {
     log.push_back(name + " { " + state());
