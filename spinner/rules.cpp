@@ -85,14 +85,23 @@ bool IsHuge(std::string_view number) {
 
 }  // namespace
 
-std::string ValueText(SpinValue v) {
-  char buffer[8];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return std::string(buffer, end);
+ValueChars::ValueChars(SpinValue v) noexcept {
+  // Written from the end: at most five digits and a sign.
+  char reversed[6];
+  int n = 0;
+  unsigned magnitude = v < 0 ? 0U - static_cast<unsigned>(v) : static_cast<unsigned>(v);
+  do {
+    reversed[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (v < 0) chars_[size_++] = '-';
+  while (n > 0) chars_[size_++] = reversed[--n];
 }
 
+std::string ValueText(SpinValue v) { return std::string(ValueChars(v).View()); }
+
 int EntryMaxLength(SpinValue max) {
-  const int digits_and_sign = static_cast<int>(ValueText(max).size());
+  const int digits_and_sign = static_cast<int>(ValueChars(max).View().size());
   return max >= 0 ? digits_and_sign + 1 : digits_and_sign;
 }
 
@@ -102,11 +111,16 @@ WorkingInt ParseEntry(std::string_view text) {
 
   // What a step writes, a whole number of up to nine digits, needs no double.
   const bool negative = !text.empty() && text[0] == '-';
-  const std::string_view digits = text.substr(negative ? 1 : 0);
-  if (!digits.empty() && digits.size() <= 9 && SkipDigits(digits, 0) == digits.size()) {
+  const std::size_t start = negative ? 1 : 0;
+  if (text.size() > start && text.size() - start <= 9) {
     WorkingInt whole = 0;
-    for (const char c : digits) whole = whole * 10 + (c - '0');
-    return negative ? -whole : whole;
+    std::size_t i = start;
+    for (; i < text.size(); ++i) {
+      const unsigned digit = static_cast<unsigned>(text[i] - '0');
+      if (digit > 9) break;
+      whole = whole * 10 + static_cast<WorkingInt>(digit);
+    }
+    if (i == text.size()) return negative ? -whole : whole;
   }
 
   const NumberPrefix number = LeadingNumber(text);

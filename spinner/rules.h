@@ -14,6 +14,17 @@ using WideInt = std::int64_t;
 // Decimal digits, a minus sign when negative; no blanks, no grouping.
 std::string ValueText(SpinValue v);
 
+// The same text held in place, for a caller that only passes it on.
+class ValueChars {
+ public:
+  explicit ValueChars(SpinValue v) noexcept;
+  std::string_view View() const noexcept { return {chars_, size_}; }
+
+ private:
+  char chars_[7];  // "-32768" at most
+  std::uint8_t size_ = 0;
+};
+
 // How many characters the text box accepts for a given Max: its digits plus
 // one position for a sign, counted once.
 int EntryMaxLength(SpinValue max);

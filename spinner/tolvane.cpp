@@ -79,14 +79,14 @@ Tolvane::~Tolvane() {
 }
 
 void Tolvane::OnChange(tk::Handler<void()> handler) {
-  // A handler replacing itself leaves the running copy (Notify's) intact.
-  onChange_ = std::move(handler);
-  if (!onChange_) {
+  if (!handler) {
     container.hostEvents = nullptr;
     return;
   }
-  container.hostEvents = [this](int eventId) {
-    if (eventId == kChangeEventId) tk::Notify(onChange_);
+  // Notify runs a copy of the hook, which shares the handler: one that
+  // replaces itself keeps running intact.
+  container.hostEvents = [handler = std::move(handler)](int eventId) {
+    if (eventId == kChangeEventId) handler();
   };
 }
 
@@ -239,6 +239,6 @@ void Tolvane::ShowStep() {
   if (alive) SelectAllText();
 }
 
-void Tolvane::ShowValue() { txtValue.SetText(ValueText(scrValue.Value())); }
+void Tolvane::ShowValue() { txtValue.SetText(ValueChars(scrValue.Value()).View()); }
 
 }  // namespace tolvane

@@ -118,16 +118,16 @@ class Tolvane {
   void scrValue_Change();
   void scrValue_GotFocus();
 
-  // Whether the spinner and its container both outlived a call out.
+  // Whether the spinner and its container both outlived a call out. One
+  // watch will do: a spinner still here knows whether its container is.
   class Alive {
    public:
-    explicit Alive(const Tolvane& spinner)
-        : spinner_(spinner.life_), container_(spinner.container.Life()) {}
-    explicit operator bool() const { return spinner_ && container_; }
+    explicit Alive(const Tolvane& spinner) : spinner_(spinner), watch_(spinner.life_) {}
+    explicit operator bool() const { return watch_ && spinner_.containerAlive_; }
 
    private:
-    tk::Watch spinner_;
-    tk::Watch container_;
+    const Tolvane& spinner_;
+    tk::Watch watch_;
   };
 
   // Rewrites the text after a key, wheel or page step.
@@ -156,8 +156,6 @@ class Tolvane {
   Options options_;
   // The host may destroy the window, and with it the container, first.
   tk::Watch containerAlive_;
-  // The host's Change handler; the container's hook only points here.
-  tk::Handler<void()> onChange_;
   tk::Lifeline life_;
 
   bool accelerate_ = false;

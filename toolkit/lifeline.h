@@ -89,6 +89,21 @@ class Watch {
   Watch* next_ = nullptr;
 };
 
+// A stack Watch linked into a longer-lived Lifeline is what GCC's dangling
+// pointer check sees here; it cannot tell that the destructor unlinks it.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+#endif
+inline Watch::Watch(const Lifeline& life) noexcept : life_(&const_cast<Lifeline&>(life)) {
+  next_ = life_->watches_;
+  if (next_ != nullptr) next_->previous_ = this;
+  life_->watches_ = this;
+}
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic pop
+#endif
+
 inline void Watch::Detach() noexcept {
   if (life_ == nullptr) return;
   if (previous_ != nullptr) {
