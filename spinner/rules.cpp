@@ -85,19 +85,6 @@ bool IsHuge(std::string_view number) {
 
 }  // namespace
 
-ValueChars::ValueChars(SpinValue v) noexcept {
-  // Written from the end: at most five digits and a sign.
-  char reversed[6];
-  int n = 0;
-  unsigned magnitude = v < 0 ? 0U - static_cast<unsigned>(v) : static_cast<unsigned>(v);
-  do {
-    reversed[n++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (v < 0) chars_[size_++] = '-';
-  while (n > 0) chars_[size_++] = reversed[--n];
-}
-
 std::string ValueText(SpinValue v) { return std::string(ValueChars(v).View()); }
 
 int EntryMaxLength(SpinValue max) {
@@ -140,33 +127,7 @@ WorkingInt ParseEntry(std::string_view text) {
   return static_cast<WorkingInt>(value);
 }
 
-WideInt SnapUp(WorkingInt a, SpinValue inc) {
-  const WideInt wide = a;
-  const WideInt step = inc;
-  if (step < 1) return wide;  // no step to snap to
-  WideInt quotient = wide / step;
-  if (quotient * step == wide) return wide;
-  if (wide < 0) --quotient;  // floor, not truncation toward zero
-  return step * quotient + step;
-}
-
-SpinValue ClampToRange(WideInt a, SpinValue min, SpinValue max) {
-  if (a < min) return min;
-  if (a > max) return max;
-  return static_cast<SpinValue>(a);
-}
-
 bool IsAcceptedChar(int charCode) { return (charCode >= '0' && charCode <= '9') || charCode == 8; }
-
-SpinValue StepTowardMin(SpinValue value, WorkingInt inc, SpinValue min) {
-  const WorkingInt next = WorkingInt{value} - inc;
-  return next > min ? static_cast<SpinValue>(next) : min;
-}
-
-SpinValue StepTowardMax(SpinValue value, WorkingInt inc, SpinValue max) {
-  const WorkingInt next = WorkingInt{value} + inc;
-  return next < max ? static_cast<SpinValue>(next) : max;
-}
 
 int HoldMultiplier(WideInt heldMilliseconds) {
   if (heldMilliseconds >= 2000) return 10;

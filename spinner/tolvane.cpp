@@ -44,6 +44,7 @@ Tolvane::Tolvane(tk::Container& host)
     : container(WithBackColour(host)),
       txtValue(host.AddTextBox()),
       scrValue(host.AddScrollBar()),
+      services_(host.Services()),
       containerAlive_(host.Life()) {
   // A host that placed the spinner gave it a size; a new one gets its design size.
   if (container.Width() <= 0 && container.Height() <= 0) {
@@ -136,17 +137,21 @@ void Tolvane::txtValue_KeyDown(int& KeyCode, int /*Shift: arrows step whatever i
   scrValue.SetValue(up ? StepTowardMin(scrValue.Value(), inc, scrValue.Min())
                        : StepTowardMax(scrValue.Value(), inc, scrValue.Max()));
   if (!alive) return;
-  ShowStep();
+  ShowStep(alive);
 }
 
 void Tolvane::txtValue_Change() {
-  const SpinValue inc = scrValue.SmallChange();
-  const WorkingInt typed = ParseEntry(txtValue.Text());
-  // A change made while the scroll bar is pressed came from the scroll bar:
-  // it already holds the value.
-  if (!ScrollBarHasCapture()) {
+  // A key step's own text is not read back: it shows the bar's value.
+  const WorkingInt typed = showingStep_ ? WorkingInt{shownValue_} : ParseEntry(txtValue.Text());
+  showingStep_ = false;
+  const SpinValue snapped =
+      ClampToRange(SnapUp(typed, scrValue.SmallChange()), scrValue.Min(), scrValue.Max());
+  // The bar delivers nothing for the value it holds, the usual case, so
+  // then there is nothing to ask. A change made while the scroll bar is
+  // pressed came from the scroll bar: it already holds the value.
+  if (snapped != scrValue.Value() && !ScrollBarHasCapture()) {
     const Alive alive(*this);
-    scrValue.SetValue(ClampToRange(SnapUp(typed, inc), scrValue.Min(), scrValue.Max()));
+    scrValue.SetValue(snapped);
     if (!alive) return;
   }
   container.RaiseEvent(kChangeEventId);
@@ -185,7 +190,7 @@ void Tolvane::scrValue_Change() {
 }
 
 tk::Int16 Tolvane::HoldFactor(int direction) {
-  const std::int64_t now = container.Services().Milliseconds();
+  const std::int64_t now = services_.Milliseconds();
   if (direction != hold_.direction || now - hold_.last > kHoldGapMilliseconds) {
     hold_ = {direction, now, now};
   }
@@ -226,17 +231,18 @@ void Tolvane::SelectAllText() {
 
 bool Tolvane::ScrollBarHasCapture() const {
   const tk::WindowHandle bar = scrValue.Handle();
-  return bar != 0 && container.Services().GetCapture() == bar;
+  return bar != 0 && services_.GetCapture() == bar;
 }
 
-void Tolvane::ShowStep() {
-  if (!options_.selectOnStep) {
-    ShowValue();
-    return;
-  }
-  const Alive alive(*this);
-  ShowValue();
-  if (alive) SelectAllText();
+void Tolvane::ShowStep(const Alive& alive) {
+  const tk::Int16 value = scrValue.Value();
+  shownValue_ = value;
+  showingStep_ = true;
+  txtValue.SetText(ValueChars(value).View());
+  if (!alive) return;
+  // Over also when the text was already shown, so delivered no Change.
+  showingStep_ = false;
+  if (options_.selectOnStep) SelectAllText();
 }
 
 void Tolvane::ShowValue() { txtValue.SetText(ValueChars(scrValue.Value()).View()); }

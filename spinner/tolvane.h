@@ -130,8 +130,9 @@ class Tolvane {
     tk::Watch watch_;
   };
 
-  // Rewrites the text after a key, wheel or page step.
-  void ShowStep();
+  // Rewrites the text after a key or page step, while the step's caller
+  // watches the spinner.
+  void ShowStep(const Alive& alive);
   void SelectAllText();
   // Multiplies a step by how long the hold it belongs to has lasted
   // (direction -1 toward Min, +1 toward Max).
@@ -153,6 +154,7 @@ class Tolvane {
   tk::Container& container;
   tk::TextBox& txtValue;
   tk::ScrollBar& scrValue;
+  tk::Toolkit& services_;  // the container's, for as long as it lives
   Options options_;
   // The host may destroy the window, and with it the container, first.
   tk::Watch containerAlive_;
@@ -165,6 +167,10 @@ class Tolvane {
     std::int64_t start = 0;
     std::int64_t last = 0;
   } hold_;
+  // The value a key step is writing into the text box, until the text
+  // box's Change has read it.
+  tk::Int16 shownValue_ = 0;
+  bool showingStep_ = false;
   tk::Int16 lastBarValue_ = 0;  // the value before the bar's latest change
   bool accelerating_ = false;   // our own extra step of an arrow hold
 };

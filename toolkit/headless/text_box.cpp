@@ -16,8 +16,19 @@ HeadlessTextBox::HeadlessTextBox(HeadlessContainer& parent, WindowHandle handle)
     : parent_(parent), handle_(handle) {}
 
 void HeadlessTextBox::SetText(std::string_view text) {
-  const bool changed = text != text_;
-  if (changed) text_.assign(text);
+  // Texts set by code are a few characters long: loops beat library calls.
+  // One as long as the old (a step from 100 to 101) is written over it from
+  // its first difference; being different, it cannot be a view of it.
+  bool changed = true;
+  if (text.size() == text_.size()) {
+    char* const old = text_.data();
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == old[i]) ++i;
+    changed = i < text.size();
+    for (; i < text.size(); ++i) old[i] = text[i];
+  } else {
+    text_.assign(text);
+  }
   canUndo_ = false;
   // Before Change, so that a handler may select what it likes.
   anchor_ = caret_ = 0;
