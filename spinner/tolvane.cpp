@@ -137,7 +137,7 @@ void Tolvane::txtValue_KeyDown(int& KeyCode, int /*Shift: arrows step whatever i
   scrValue.SetValue(up ? StepTowardMin(scrValue.Value(), inc, scrValue.Min())
                        : StepTowardMax(scrValue.Value(), inc, scrValue.Max()));
   if (!alive) return;
-  ShowStep(alive);
+  ShowStep(alive, options_.selectOnStep);
 }
 
 void Tolvane::txtValue_Change() {
@@ -165,9 +165,8 @@ void Tolvane::txtValue_MouseWheel(int notches, bool& handled) {
   scrValue.SetValue(StepByNotches(scrValue.Value(), notches, scrValue.SmallChange(), scrValue.Min(),
                                   scrValue.Max()));
   if (!alive) return;
-  ShowValue();
   // Rewritten and selected, as after an arrow click.
-  if (alive) SelectAllText();
+  ShowStep(alive, true);
 }
 
 void Tolvane::txtValue_GotFocus() { SelectAllText(); }
@@ -234,7 +233,7 @@ bool Tolvane::ScrollBarHasCapture() const {
   return bar != 0 && services_.GetCapture() == bar;
 }
 
-void Tolvane::ShowStep(const Alive& alive) {
+void Tolvane::ShowStep(const Alive& alive, bool selectAll) {
   const tk::Int16 value = scrValue.Value();
   shownValue_ = value;
   showingStep_ = true;
@@ -242,7 +241,7 @@ void Tolvane::ShowStep(const Alive& alive) {
   if (!alive) return;
   // Over also when the text was already shown, so delivered no Change.
   showingStep_ = false;
-  if (options_.selectOnStep) SelectAllText();
+  if (selectAll) SelectAllText();
 }
 
 void Tolvane::ShowValue() { txtValue.SetText(ValueChars(scrValue.Value()).View()); }

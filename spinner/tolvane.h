@@ -130,9 +130,9 @@ class Tolvane {
     tk::Watch watch_;
   };
 
-  // Rewrites the text after a key or page step, while the step's caller
-  // watches the spinner.
-  void ShowStep(const Alive& alive);
+  // Rewrites the text after a key, wheel or page step, and selects it if
+  // asked, while the step's caller watches the spinner.
+  void ShowStep(const Alive& alive, bool selectAll);
   void SelectAllText();
   // Multiplies a step by how long the hold it belongs to has lasted
   // (direction -1 toward Min, +1 toward Max).

@@ -76,6 +76,32 @@ void ForgetNoticesNowAndThen(SpinnerFixture& f, std::uint64_t i) {
 
 std::string SixCharacterEntry() { return "-32768"; }
 
+// The spinner with one opt-in switch on.
+template <void (Tolvane::*Switch)(bool)>
+struct SwitchedFixture : SpinnerFixture {
+  SwitchedFixture() { (spinner.*Switch)(true); }
+};
+struct LargeChangeFixture : SpinnerFixture {
+  LargeChangeFixture() { spinner.LargeChange(10); }
+};
+
+template <class Fixture>
+void DownKey(Fixture& f, std::uint64_t i) {
+  f.window->PressKey(Forward(i) ? tk::key::Down : tk::key::Up);
+}
+
+// One notch away, one back; off, the turn goes to the parent.
+template <class Fixture>
+void WheelNotch(Fixture& f, std::uint64_t i) {
+  f.text.TurnWheel(Forward(i) ? -120 : 120);
+}
+
+// PageDown then PageUp; with no big step they reach the text box.
+template <class Fixture>
+void PageKey(Fixture& f, std::uint64_t i) {
+  f.window->PressKey(Forward(i) ? tk::key::PageDown : tk::key::PageUp);
+}
+
 }  // namespace
 
 std::unique_ptr<ProgramEnvironment> MakeProgramEnvironment() { return nullptr; }
@@ -88,17 +114,37 @@ constexpr double kKeyStepInstructions = 600;
 const CaseFile kCases([] {
   return std::vector<BenchCase>{
       MakeCase<SpinnerFixture>(kRow, "Down key step", "ours", "Down then Up key into txtValue",
-                               [](SpinnerFixture& f, std::uint64_t i) {
-                                 f.window->PressKey(Forward(i) ? tk::key::Down : tk::key::Up);
-                               })
+                               DownKey<SpinnerFixture>)
           .WithGoal("", kKeyStepInstructions),
-      // The opt-in switch on: a clock reading and the hold's bookkeeping per step.
-      MakeCase<SpinnerFixture>(kRow, "Down key step", "Accelerate on",
-                               "Down then Up key into txtValue, Accelerate on",
-                               [](SpinnerFixture& f, std::uint64_t i) {
-                                 if (i == 0) f.spinner.Accelerate(true);
-                                 f.window->PressKey(Forward(i) ? tk::key::Down : tk::key::Up);
-                               }),
+      // Each opt-in switch on. Accelerate: a clock reading and the hold's
+      // bookkeeping per step; SelectOnStep: the text selected after it.
+      MakeCase<SwitchedFixture<&Tolvane::Accelerate>>(
+          kRow, "Down key step", "Accelerate on", "Down then Up key into txtValue, Accelerate on",
+          DownKey<SwitchedFixture<&Tolvane::Accelerate>>),
+      MakeCase<SwitchedFixture<&Tolvane::SelectOnStep>>(
+          kRow, "Down key step", "SelectOnStep on",
+          "Down then Up key into txtValue, SelectOnStep on",
+          DownKey<SwitchedFixture<&Tolvane::SelectOnStep>>),
+      MakeCase<SwitchedFixture<&Tolvane::EditKeys>>(kRow, "Down key step", "EditKeys on",
+                                                    "Down then Up key into txtValue, EditKeys on",
+                                                    DownKey<SwitchedFixture<&Tolvane::EditKeys>>),
+      MakeCase<SwitchedFixture<&Tolvane::SignedEntry>>(
+          kRow, "Down key step", "SignedEntry on", "Down then Up key into txtValue, SignedEntry on",
+          DownKey<SwitchedFixture<&Tolvane::SignedEntry>>),
+      MakeCase<SpinnerFixture>(kRow, "wheel notch", "ours",
+                               "a notch each way over txtValue, WheelSteps off: to the parent",
+                               WheelNotch<SpinnerFixture>),
+      MakeCase<SwitchedFixture<&Tolvane::WheelSteps>>(
+          kRow, "wheel notch", "WheelSteps on",
+          "a notch each way over txtValue, WheelSteps on: a step each",
+          WheelNotch<SwitchedFixture<&Tolvane::WheelSteps>>),
+      MakeCase<SpinnerFixture>(kRow, "PageDown step", "ours",
+                               "PageDown then PageUp into txtValue, LargeChange 0: the text box's",
+                               PageKey<SpinnerFixture>),
+      MakeCase<LargeChangeFixture>(
+          kRow, "PageDown step", "LargeChange on",
+          "PageDown then PageUp into txtValue, LargeChange 10: a step each",
+          PageKey<LargeChangeFixture>),
       MakeCase<BareFixture>(kRow, "Down key step", "floor",
                             "bare scroll bar SetValue + text box SetText",
                             [](BareFixture& f, std::uint64_t i) {
