@@ -1,9 +1,12 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <memory>
 
@@ -183,6 +186,36 @@ void OurArrow(TolvaneWindow& f, std::uint64_t i) {
 void SpinBoxArrow(SpinBoxWindow& f, std::uint64_t i) {
   Click(f.widget, SpinArrow(f.widget, Forward(i)));
 }
+// The spinner with one opt-in switch on.
+template <void (Tolvane::*Switch)(bool)>
+struct SwitchedWindow : TolvaneWindow {
+  SwitchedWindow() { (spinner.*Switch)(true); }
+};
+struct LargeChangeWindow : TolvaneWindow {
+  LargeChangeWindow() { spinner.LargeChange(10); }
+};
+
+template <class Fixture>
+void OurKeyWith(Fixture& f, std::uint64_t i) {
+  OurKey(f, i);
+}
+// PageDown then PageUp; with no big step the line edit has them.
+template <class Fixture>
+void OurPageKey(Fixture& f, std::uint64_t i) {
+  QTest::keyClick(&f.Text(), Forward(i) ? Qt::Key_PageDown : Qt::Key_PageUp);
+}
+// A notch each way over the text box, as the platform sends it (passed on
+// to the parents while ignored).
+template <class Fixture>
+void OurWheelNotch(Fixture& f, std::uint64_t i) {
+  QLineEdit& text = f.Text();
+  const QPointF at = text.rect().center();
+  QWheelEvent wheel(at, text.mapToGlobal(at), {}, {0, Forward(i) ? -120 : 120}, Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&wheel);
+  QApplication::sendEvent(&text, &wheel);
+}
+
 void FloorStep(FloorWindow& f, std::uint64_t i) { f.Step(i); }
 void FloorArrow(FloorWindow& f, std::uint64_t i) { Click(f.bar, ScrollArrow(f.bar, !Forward(i))); }
 
@@ -235,6 +268,35 @@ const CaseFile kCases([] {
       "QTest Down then Up into a frameless QLineEdit: setValue + setText");
   AddBoth<FloorWindow, FloorStep>(cases, "Down key step", "floor",
                                   "QScrollBar::setValue + frameless QLineEdit::setText");
+  // Each opt-in switch on beside the default with all off, without the
+  // repaint (the same in both).
+  cases.push_back(MakeCase<SwitchedWindow<&Tolvane::Accelerate>>(
+      kRow, "Down key step", "Accelerate on", "QTest Down then Up into txtValue, Accelerate on",
+      Alone<SwitchedWindow<&Tolvane::Accelerate>, OurKeyWith>));
+  cases.push_back(MakeCase<SwitchedWindow<&Tolvane::SelectOnStep>>(
+      kRow, "Down key step", "SelectOnStep on", "QTest Down then Up into txtValue, SelectOnStep on",
+      Alone<SwitchedWindow<&Tolvane::SelectOnStep>, OurKeyWith>));
+  cases.push_back(MakeCase<SwitchedWindow<&Tolvane::EditKeys>>(
+      kRow, "Down key step", "EditKeys on", "QTest Down then Up into txtValue, EditKeys on",
+      Alone<SwitchedWindow<&Tolvane::EditKeys>, OurKeyWith>));
+  cases.push_back(MakeCase<SwitchedWindow<&Tolvane::SignedEntry>>(
+      kRow, "Down key step", "SignedEntry on", "QTest Down then Up into txtValue, SignedEntry on",
+      Alone<SwitchedWindow<&Tolvane::SignedEntry>, OurKeyWith>));
+  cases.push_back(MakeCase<TolvaneWindow>(
+      kRow, "wheel notch", "ours", "a notch each way over txtValue, WheelSteps off: to the parents",
+      Alone<TolvaneWindow, OurWheelNotch>));
+  cases.push_back(MakeCase<SwitchedWindow<&Tolvane::WheelSteps>>(
+      kRow, "wheel notch", "WheelSteps on",
+      "a notch each way over txtValue, WheelSteps on: a step each",
+      Alone<SwitchedWindow<&Tolvane::WheelSteps>, OurWheelNotch>));
+  cases.push_back(MakeCase<TolvaneWindow>(
+      kRow, "PageDown step", "ours",
+      "QTest PageDown then PageUp into txtValue, LargeChange 0: the line edit's",
+      Alone<TolvaneWindow, OurPageKey>));
+  cases.push_back(MakeCase<LargeChangeWindow>(
+      kRow, "PageDown step", "LargeChange on",
+      "QTest PageDown then PageUp into txtValue, LargeChange 10: a step each",
+      Alone<LargeChangeWindow, OurPageKey>));
   AddBoth<TolvaneWindow, OurDigit>(cases, "typed digit", "ours",
                                    "QTest 7 then Backspace into txtValue: 7100, 100");
   AddBoth<LineEditWindow, LineEditDigit>(cases, "typed digit", "peer",
