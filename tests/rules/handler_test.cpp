@@ -69,7 +69,8 @@ TEST(Handler, CopiesShareOneCallableThatGoesWithTheLastCopy) {
     Handler<void()> second = first;
     Handler<void()> third;
     third = second;
-    third = third;  // assigned itself: still holds it
+    Handler<void()>& itself = third;
+    third = itself;  // assigned itself: still holds it
     Handler<void()> moved = std::move(second);
     EXPECT_FALSE(second);  // NOLINT(bugprone-use-after-move): moving empties
     first = nullptr;
