@@ -9,13 +9,13 @@
 namespace tolvane::testing {
 
 // Text dragged from another program enters the widget, moves to a point of
-// it and is dropped there, offered as a copy or a move: the events the
-// platform's drag delivers. Returns the action the widget took, IgnoreAction
-// when it refused.
-inline Qt::DropAction DropTextOn(QWidget& target, QPoint at, const QString& text) {
+// it and is dropped there, offered as a copy or a move unless told
+// otherwise: the events the platform's drag delivers. Returns the action the
+// widget took, IgnoreAction when it refused.
+inline Qt::DropAction DropTextOn(QWidget& target, QPoint at, const QString& text,
+                                 Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
   QMimeData data;
   data.setText(text);
-  const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
   QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&target, &enter);
   if (!enter.isAccepted()) return Qt::IgnoreAction;

@@ -61,7 +61,7 @@ TEST(QtTextBox, PasteKeepsWhatFitsUnderTheCap) {
   EXPECT_EQ(f.log, Log{"text.Change"});
 }
 
-enum class PasteRoute { CtrlV, ShiftInsert, ContextMenu, InputMethod, Drop };
+enum class PasteRoute { CtrlV, ShiftInsert, ContextMenu, InputMethod, Drop, DropMoveOnly };
 
 struct PasteRow {
   std::string name;
@@ -110,11 +110,15 @@ TEST_P(QtTextBoxPaste, EveryRouteFiltersEachCharacterAndEditsOnce) {
       QApplication::sendEvent(&box, &commit);
       break;
     }
-    case PasteRoute::Drop: {
+    case PasteRoute::Drop:
+    case PasteRoute::DropMoveOnly: {
       // A copy, so that a source offering a move keeps its text; refused
-      // when nothing is kept.
+      // when nothing is kept, or when the source allows no copy.
+      const Qt::DropActions offered = row.route == PasteRoute::Drop
+                                          ? Qt::CopyAction | Qt::MoveAction
+                                          : Qt::DropActions(Qt::MoveAction);
       const Qt::DropAction taken = DropTextOn(box, {box.width() - 2, box.height() / 2},
-                                              QString::fromStdString(row.clipboard));
+                                              QString::fromStdString(row.clipboard), offered);
       EXPECT_EQ(taken, row.changes > 0 ? Qt::CopyAction : Qt::IgnoreAction);
       break;
     }
@@ -139,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         PasteRow{"LettersOnlyChangeNothing", PasteRoute::CtrlV, "abc", "34", 0},
         PasteRow{"MenuLettersOnlyChangeNothing", PasteRoute::ContextMenu, "abc", "34", 0},
         PasteRow{"DropKeepsTheDigitsAtTheDropPoint", PasteRoute::Drop, "1a2", "3412", 1},
-        PasteRow{"DropOfLettersOnlyChangesNothing", PasteRoute::Drop, "abc", "34", 0}),
+        PasteRow{"DropOfLettersOnlyChangesNothing", PasteRoute::Drop, "abc", "34", 0},
+        PasteRow{"DropOfferedOnlyAsAMoveIsRefused", PasteRoute::DropMoveOnly, "12", "34", 0}),
     PasteName);
 
 struct KeyRow {

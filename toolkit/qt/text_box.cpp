@@ -302,14 +302,14 @@ void QtTextBox::dropEvent(QDropEvent* event) {
   // The line edit would insert the text as it is; here it is an insertion
   // like a paste, at the drop point. A copy: had the filter left letters
   // out, a move would lose them at the source.
-  if (isReadOnly() || !event->mimeData()->hasText()) {
+  if (!TakesDrop(*event)) {
     event->ignore();
     return;
   }
   deselect();
   setCursorPosition(cursorPositionAt(event->position().toPoint()));
   // Nothing kept is no drop, so the source keeps what it would have moved.
-  if (!Insert(event->mimeData()->text()) || !(event->possibleActions() & Qt::CopyAction)) {
+  if (!Insert(event->mimeData()->text())) {
     event->ignore();
     if (TakesInput()) RestoreSelection();
     return;
@@ -322,7 +322,17 @@ void QtTextBox::dragEnterEvent(QDragEnterEvent* event) {
   // The line edit shows where a drop would go with its caret, which loses
   // the selection; a drag that drops nothing puts it back.
   beforeDrag_ = {selectionStart(), selectionLength(), cursorPosition()};
+  // A source that allows no copy is refused from the start, as on Windows.
+  if (!TakesDrop(*event)) {
+    event->ignore();
+    return;
+  }
   QLineEdit::dragEnterEvent(event);
+}
+
+bool QtTextBox::TakesDrop(const QDropEvent& event) const {
+  return !isReadOnly() && event.mimeData()->hasText() &&
+         event.possibleActions().testFlag(Qt::CopyAction);
 }
 
 void QtTextBox::dragLeaveEvent(QDragLeaveEvent* event) {

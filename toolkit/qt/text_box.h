@@ -83,6 +83,8 @@ class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient
   void MakeRoomFor(qsizetype added);
   // Back to where the selection was when a drag entered.
   void RestoreSelection();
+  // Whether a drag brings text the box may take as a copy.
+  bool TakesDrop(const QDropEvent& event) const;
 
   LengthCap* cap_;          // owned by the line edit
   int wheelRemainder_ = 0;  // eighths of a degree short of a notch
