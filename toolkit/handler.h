@@ -38,9 +38,10 @@ struct BoxedCallable final : SharedCallable {
 }  // namespace detail
 
 // What the events structs hold: a drop-in for std::function whose copies
-// never copy the callable. A small, trivially copyable callable (a lambda
-// capturing a pointer or two, as handlers usually are) is held in place and
-// copied as bytes; any other is held once on the heap and shared by its
+// never copy the callable. A small, trivially copyable callable with no
+// state of its own to change (a lambda capturing a pointer or two, as
+// handlers usually are) is held in place and copied as bytes; any other,
+// a mutable lambda included, is held once on the heap and shared by its
 // copies through a count. So Notify can keep a running handler alive, even
 // if it replaces or clears itself, for the price of a few moves. Copies of
 // a callable with state of its own share that state. GUI thread only: the
@@ -106,14 +107,18 @@ class Handler<R(Args...)> {
  private:
   using Call = R (*)(const Handler&, Args&&...);
 
+  // A callable that changes itself when called (a mutable lambda) is
+  // shared instead: copies as bytes would each count on their own.
   template <class F>
   static constexpr bool kInPlace =
       sizeof(F) <= 2 * sizeof(void*) && alignof(F) <= alignof(void*) &&
-      std::is_trivially_copyable_v<F>&& std::is_trivially_destructible_v<F>;
+      std::conjunction_v<std::is_trivially_copyable<F>, std::is_trivially_destructible<F>,
+                         std::is_invocable_r<R, const F&, Args...>>;
 
   template <class F>
   static R CallInPlace(const Handler& h, Args&&... args) {
-    return Invoke(*std::launder(reinterpret_cast<F*>(h.store_.bytes)), std::forward<Args>(args)...);
+    return Invoke(*std::launder(reinterpret_cast<const F*>(h.store_.bytes)),
+                  std::forward<Args>(args)...);
   }
   template <class F>
   static R CallShared(const Handler& h, Args&&... args) {
@@ -149,11 +154,11 @@ class Handler<R(Args...)> {
   }
 
   Call call_ = nullptr;
-  // A callable held in place; mutable as std::function's target is.
+  // A callable held in place, only ever called as const.
   struct InPlace {
     alignas(void*) unsigned char bytes[2 * sizeof(void*)];
   };
-  mutable InPlace store_ = {};
+  InPlace store_ = {};
   detail::SharedCallable* shared_ = nullptr;
 };
 

@@ -84,6 +84,32 @@ TEST(Handler, CopiesShareOneCallableThatGoesWithTheLastCopy) {
   EXPECT_TRUE(watch.expired());
 }
 
+// A callable with state of its own keeps one state for all its copies,
+// small or large: Notify runs a copy, and what it counted stays counted.
+TEST(Handler, ACallableWithStateOfItsOwnSharesItWithItsCopies) {
+  int small = 0;
+  int large = 0;
+  const std::string tag = "a long text that no small buffer holds, so it lives on the heap";
+  struct Case {
+    const char* what;
+    Handler<void()> handler;
+    const int& seen;
+  };
+  Case cases[] = {
+      {"small", [&small, count = 0]() mutable { small = ++count; }, small},
+      {"large", [&large, tag, count = 0]() mutable { large = tag.empty() ? 0 : ++count; }, large},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Notify(c.handler);
+    Notify(c.handler);
+    const Handler<void()> copy = c.handler;
+    copy();
+    c.handler();
+    EXPECT_EQ(c.seen, 4);
+  }
+}
+
 // Notify runs a copy: a handler that replaces or clears the very handler
 // running it still finishes with what it captured, which goes afterwards.
 TEST(Handler, ReplacedOrClearedWhileNotifyRunsItTheRunningCallableLivesUntilItReturns) {
