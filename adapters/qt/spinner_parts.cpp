@@ -82,6 +82,7 @@ void SpinnerParts::WrapNotifications() {
   Wrap(text.events.Change);
   Wrap(text.events.GotFocus);
   Wrap(text.events.LostFocus);
+  Wrap(text.events.MouseWheel);
   Wrap(bar.events.Change);
   Wrap(bar.events.GotFocus);
   Wrap(container_->events.Paint);

@@ -16,7 +16,7 @@ namespace {
 // A slot of any of the widget's signals may do anything to the widget or
 // its dialog, destroying the widget included; nothing runs on freed memory
 // (ASan watches) and the dialog goes on.
-enum class Trigger { TypedDigit, Up, ArrowClick, FocusOut, SetValue, Load };
+enum class Trigger { TypedDigit, Up, ArrowClick, FocusOut, SetValue, Load, Wheel };
 enum class Reaction { SetValue, Hide, Disable, DestroyWidget, CloseDialog, DeleteDialogLater };
 enum class Heard { Changed, ValueChanged, EditingFinished };
 
@@ -28,8 +28,8 @@ struct Row {
 
 std::string NameOf(const Row& row) {
   static const char* const heard[] = {"changed", "valueChanged", "editingFinished"};
-  static const char* const triggers[] = {"TypedDigit", "Up",       "ArrowClick",
-                                         "FocusOut",   "SetValue", "Load"};
+  static const char* const triggers[] = {"TypedDigit", "Up",   "ArrowClick", "FocusOut",
+                                         "SetValue",   "Load", "Wheel"};
   static const char* const reactions[] = {"SetValue",      "Hide",        "Disable",
                                           "DestroyWidget", "CloseDialog", "DeleteDialogLater"};
   return std::string(heard[static_cast<int>(row.heard)]) + "_" +
@@ -45,7 +45,7 @@ std::vector<Row> Rows() {
   std::vector<Row> rows;
   for (const Reaction r : reactions) {
     for (const Trigger t : {Trigger::TypedDigit, Trigger::Up, Trigger::ArrowClick,
-                            Trigger::FocusOut, Trigger::SetValue, Trigger::Load}) {
+                            Trigger::FocusOut, Trigger::SetValue, Trigger::Load, Trigger::Wheel}) {
       rows.push_back({Heard::Changed, t, r});
       if (t != Trigger::FocusOut) rows.push_back({Heard::ValueChanged, t, r});
     }
@@ -62,6 +62,7 @@ TEST_P(WidgetReentrancy, TheSlotMayDoAnything) {
   stage.widget->setMaximum(100);
   stage.widget->setSingleStep(5);
   stage.widget->setValue(50);
+  stage.widget->setWheelSteps(true);
   stage.Start();
   stage.PressKey(Qt::Key_Tab);
   if (row.trigger == Trigger::FocusOut) stage.TypeText("7");
@@ -126,6 +127,9 @@ TEST_P(WidgetReentrancy, TheSlotMayDoAnything) {
       stage.widget->loadProperties(stored);
       break;
     }
+    case Trigger::Wheel:
+      stage.Perform(Action::Wheel(-120));
+      break;
   }
   DialogStage::Settle();
   EXPECT_TRUE(reacted);

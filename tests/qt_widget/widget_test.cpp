@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "adapters/qt/spinner_widget.h"
 #include "tests/qt_widget/dialog_stage.h"
@@ -158,6 +160,39 @@ TEST(SpinnerWidget, ValueChangedOncePerChangeAndReadingLeavesTheText) {
   EXPECT_EQ(values.count(), 2);
   EXPECT_EQ(values.at(0).at(0).toInt(), 12);
   EXPECT_EQ(values.at(1).at(0).toInt(), 20);
+}
+
+// A step by key, page key or wheel is announced once the spinner is done
+// with it: the slot finds the text already showing the new value, and hears
+// the value once.
+TEST(SpinnerWidget, EachKindOfStepIsAnnouncedOnceItIsDone) {
+  struct Case {
+    const char* what;
+    Action step;
+  };
+  const Case cases[] = {
+      {"Down key", Action::Key(tk::key::Down)},
+      {"PageDown", Action::Key(tk::key::PageDown)},
+      {"wheel notch toward the user", Action::Wheel(-120)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DialogStage stage;
+    stage.widget->setMaximum(100);
+    stage.widget->setSingleStep(5);
+    stage.widget->setPageStep(5);
+    stage.widget->setWheelSteps(true);
+    stage.widget->setValue(50);
+    stage.Start();
+    stage.PressKey(Qt::Key_Tab);
+    std::vector<std::string> textWhenHeard;
+    QObject::connect(stage.widget, &SpinnerWidget::valueChanged, [&] {
+      textWhenHeard.push_back(stage.widget->spinner().TextBoxChild().Text());
+    });
+    stage.Perform(c.step);
+    EXPECT_EQ(stage.widget->value(), 55);
+    EXPECT_EQ(textWhenHeard, std::vector<std::string>{"55"});
+  }
 }
 
 TEST(SpinnerWidget, AnyNumberOfConnectionsHearEveryChange) {

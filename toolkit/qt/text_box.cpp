@@ -387,7 +387,7 @@ void QtTextBox::wheelEvent(QWheelEvent* event) {
   const int notches = wheelRemainder_ / QWheelEvent::DefaultDeltasPerStep;
   wheelRemainder_ %= QWheelEvent::DefaultDeltasPerStep;
   bool handled = false;
-  events.MouseWheel(notches, handled);
+  Notify(events.MouseWheel, notches, handled);
   if (handled) event->accept();
 }
 
