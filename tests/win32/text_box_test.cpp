@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/win32/drag_drop.h"
@@ -152,6 +154,34 @@ TEST_F(TextBoxTest, ADropIsTakenAsACopyOrRefused) {
   EXPECT_EQ(DragTextTo(end, L"xy"), static_cast<DWORD>(DROPEFFECT_NONE));
   text->SetEnabled(false);
   EXPECT_EQ(DragTextTo(end, L"6"), static_cast<DWORD>(DROPEFFECT_NONE));
+  EXPECT_EQ(text->Text(), "345");
+}
+
+// OLE calls the drop target from its own frames, which no C++ exception may
+// cross: what a handler throws during a drop is kept, the drop takes
+// nothing, and the exception comes out of the message loop.
+TEST_F(TextBoxTest, WhatAHandlerThrowsDuringADropComesOutOfTheLoop) {
+  struct HostFault : std::runtime_error {
+    HostFault() : std::runtime_error("the host's handler failed") {}
+  };
+  bool thrown = false;
+  text->events.KeyPress = [&](int& charCode) {
+    if (!std::exchange(thrown, true)) throw HostFault();
+    if (charCode < '0' || charCode > '9') charCode = 0;
+  };
+  text->SetText("34");
+  RECT r{};
+  ASSERT_TRUE(GetWindowRect(TextHwnd(), &r));
+  const POINT end{r.right - 2, (r.top + r.bottom) / 2};
+
+  DWORD effect = DROPEFFECT_COPY;
+  EXPECT_NO_THROW(effect = DragTextTo(end, L"5"));
+  EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_NONE));
+  EXPECT_EQ(text->Text(), "34");
+  PostMessageW(TextHwnd(), WM_NULL, 0, 0);
+  EXPECT_THROW(driver.Settle(), HostFault);
+
+  EXPECT_EQ(DragTextTo(end, L"5"), static_cast<DWORD>(DROPEFFECT_COPY));
   EXPECT_EQ(text->Text(), "345");
 }
 

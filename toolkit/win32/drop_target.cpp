@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "toolkit/win32/procedure_boundary.h"
+
 namespace tk::win32 {
 
 namespace {
@@ -90,9 +92,14 @@ HRESULT DropTarget::Drop(IDataObject* data, DWORD /*keys*/, POINTL at, DWORD* ef
   hasText_ = false;
   *effect = DROPEFFECT_NONE;
   if (offered == DROPEFFECT_NONE) return S_OK;
-  // The handler may end the window, and with it this target's callbacks.
-  const DropFunction drop = drop_;
-  if (drop(TextOf(data), POINT{at.x, at.y})) *effect = DROPEFFECT_COPY;
+  // OLE's frames are below, as a window procedure's are: what a handler
+  // throws is kept for the message loop and the drop takes nothing.
+  Guarded([&] {
+    // The handler may end the window, and with it this target's callbacks.
+    const DropFunction drop = drop_;
+    if (drop(TextOf(data), POINT{at.x, at.y})) *effect = DROPEFFECT_COPY;
+    return LRESULT{0};
+  });
   return S_OK;
 }
 

@@ -18,7 +18,8 @@ namespace tk::win32 {
 // The OLE drop target of a window that takes dropped text: it offers a copy
 // while accepts() says the window takes input and the data holds text, and
 // hands a drop's text and screen point to drop, which says whether it kept
-// anything. Detach() ends both calls for good.
+// anything. Detach() ends both calls for good. What drop throws is kept
+// as a window procedure of ours keeps it (procedure_boundary.h).
 class DropTarget final : public IDropTarget {
  public:
   using AcceptsFunction = std::function<bool()>;
