@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "tests/qt/bare_controls.h"
+#include "toolkit/qt/colours.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/native.h"
 
@@ -45,6 +46,32 @@ TEST(QtContainer, SystemColourIndexFiveGivesTheBaseColour) {
             QApplication::palette().color(QPalette::Base));
   EXPECT_EQ(tk::qt::NativeWidget(f.text).palette().color(QPalette::Base), QColor(0, 255, 0));
   EXPECT_EQ(f.text.BackColor(), 0x0000FF00u);
+}
+
+// The container and the text box show their own colours whatever palette
+// the window around them takes later, as they do when it had it first.
+TEST(QtContainer, OwnColoursStayWhenTheWindowsPaletteChanges) {
+  BareControls f;
+  const QPalette system = QApplication::palette();
+  QPalette dark = tk::qt::NativeWidget(*f.window).palette();
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) {
+    dark.setColor(role, QColor(0, 0, 64));
+  }
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
+    dark.setColor(role, QColor(255, 255, 0));
+  }
+  tk::qt::NativeWidget(*f.window).setPalette(dark);
+
+  const QPalette host = tk::qt::NativeWidget(f.host).palette();
+  EXPECT_EQ(host.color(QPalette::Active, QPalette::Window),
+            tk::qt::ResolveColour(f.host.BackColor(), system));
+  EXPECT_EQ(host.color(QPalette::Active, QPalette::WindowText),
+            tk::qt::ResolveColour(f.host.ForeColor(), system));
+  const QPalette text = tk::qt::NativeWidget(f.text).palette();
+  EXPECT_EQ(text.color(QPalette::Active, QPalette::Base),
+            tk::qt::ResolveColour(f.text.BackColor(), system));
+  EXPECT_EQ(text.color(QPalette::Active, QPalette::Text),
+            tk::qt::ResolveColour(f.text.ForeColor(), system));
 }
 
 TEST(QtToolkit, WarningIsModalWithTheProgramNameAsTitle) {

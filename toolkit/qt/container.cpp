@@ -95,6 +95,13 @@ void QtContainer::ApplyColours() {
   setPalette(shown);
 }
 
+void QtContainer::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Shown through the parent's palette, the colours would follow a palette
+  // the window takes later: the container's own take over then.
+  if (event->type() == QEvent::PaletteChange && !testAttribute(Qt::WA_SetPalette)) ApplyColours();
+}
+
 bool QtContainer::Shows(const QPalette& palette, const QColor& back, const QColor& fore) {
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     if (palette.color(group, QPalette::WindowText) != fore) return false;

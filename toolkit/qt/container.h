@@ -57,6 +57,7 @@ class QtContainer final : public QWidget, public tk::Container {
   std::function<void(std::string_view name)> changeWatcher;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

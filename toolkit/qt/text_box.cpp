@@ -167,6 +167,13 @@ void QtTextBox::SetFont(FontRef font) {
   ShowFont();
 }
 
+void QtTextBox::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  // Shown through the parent's palette, the colours would follow a palette
+  // the window takes later: the box's own take over then.
+  if (event->type() == QEvent::PaletteChange && !testAttribute(Qt::WA_SetPalette)) ApplyColours();
+}
+
 void QtTextBox::ShowFont() {
   // The parent's font is most often this one already: a font of its own
   // would cost a font change that changes nothing.

@@ -57,6 +57,7 @@ class QtTextBox final : public QLineEdit, public tk::TextBox, public FocusClient
 
  protected:
   bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragLeaveEvent(QDragLeaveEvent* event) override;
