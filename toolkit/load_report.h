@@ -25,6 +25,7 @@ class ReportingPropertyBag final : public PropertyBag {
                      const PropertyValue& defaultValue) override {
     bag_.WriteProperty(name, value, defaultValue);
   }
+  bool VisitNames(const NameVisitor& visit) override { return bag_.VisitNames(visit); }
   void LoadFailed(LoadFailure failure) override;
 
  private:

@@ -174,6 +174,12 @@ PropertyValue MemoryPropertyBag::ReadProperty(std::string_view name,
   return ValueAt(i);
 }
 
+bool MemoryPropertyBag::VisitNames(const NameVisitor& visit) {
+  if (records_.size() > kScanned) return false;
+  for (std::size_t i = 0; i < records_.size(); ++i) visit(NameAt(i));
+  return true;
+}
+
 void MemoryPropertyBag::WriteProperty(std::string_view name, const PropertyValue& value,
                                       const PropertyValue& defaultValue) {
   if (SameValue(value, defaultValue)) {

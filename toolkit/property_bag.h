@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/handler.h"
 #include "toolkit/name_index.h"
 #include "toolkit/property_value.h"
 
@@ -36,6 +37,17 @@ class PropertyBag {
   // A value equal to its default may be left out.
   virtual void WriteProperty(std::string_view name, const PropertyValue& value,
                              const PropertyValue& defaultValue) = 0;
+
+  using NameVisitor = Handler<void(std::string_view name)>;
+  // Calls visit with the name of every stored entry, in order, and says
+  // whether it did. A reader after a few names then reads only those that
+  // are stored; every other reads as its default. A bag that cannot list
+  // its names, or finds a name faster than it lists them all, says false
+  // and is read name by name. visit must not change the bag.
+  virtual bool VisitNames(const NameVisitor& visit) {
+    (void)visit;
+    return false;
+  }
 };
 
 // An ordered, in-memory property set: what a host keeps per control. A name
@@ -57,6 +69,8 @@ class MemoryPropertyBag final : public PropertyBag {
   explicit MemoryPropertyBag(std::vector<Entry> entries);
 
   PropertyValue ReadProperty(std::string_view name, const PropertyValue& defaultValue) override;
+  // Lists a set small enough to be scanned; a larger one is indexed.
+  bool VisitNames(const NameVisitor& visit) override;
   // Leaves out (and removes) an entry equal to its default.
   void WriteProperty(std::string_view name, const PropertyValue& value,
                      const PropertyValue& defaultValue) override;

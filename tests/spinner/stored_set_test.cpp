@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "tests/spinner/spinner_fixture.h"
 #include "toolkit/load_report.h"
@@ -271,6 +273,130 @@ TEST(StoredSet, ReportedLoadAsAHostWritesIt) {
   EXPECT_EQ(cerr.str(), "Max: Overflow (stored: the number 40000)\n");
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].control, "Other");
+}
+
+// A host's own bag: one that cannot list its names, or one whose listing
+// fails part way. Either must load exactly as the bag it wraps.
+class HostBag final : public tk::PropertyBag {
+ public:
+  enum class Listing { kNone, kFailsAfterOne };
+  HostBag(tk::PropertyBag& bag, Listing listing) : bag_(bag), listing_(listing) {}
+  tk::PropertyValue ReadProperty(std::string_view name, const tk::PropertyValue& def) override {
+    return bag_.ReadProperty(name, def);
+  }
+  void WriteProperty(std::string_view name, const tk::PropertyValue& value,
+                     const tk::PropertyValue& def) override {
+    bag_.WriteProperty(name, value, def);
+  }
+  bool VisitNames(const NameVisitor& visit) override {
+    if (listing_ == Listing::kNone) return false;
+    visit("Max");
+    throw std::runtime_error("the store went away");
+  }
+
+ private:
+  tk::PropertyBag& bag_;
+  Listing listing_;
+};
+
+struct LoadOutcome {
+  Loaded loaded;
+  std::string text;
+  int maxLength;
+  bool accelerate, wheelSteps, selectOnStep, editKeys, signedEntry;
+  int largeChange;
+  Boxes boxes;
+  std::vector<std::string> notices;
+  int changes;
+  tk::LoadReport report;
+  friend bool operator==(const LoadOutcome&, const LoadOutcome&) = default;
+};
+
+// Loads through the stored set itself, or through a host's bag around it.
+LoadOutcome LoadThrough(const Entries& entries, std::optional<HostBag::Listing> host) {
+  SpinnerFixture f;
+  f.Forget();
+  tk::MemoryPropertyBag stored(entries);
+  tk::LoadReport report;
+  if (host) {
+    HostBag bag(stored, *host);
+    f.box.LoadProperties(bag, report);
+  } else {
+    f.box.LoadProperties(stored, report);
+  }
+  return {Read(f),
+          f.text().Text(),
+          f.text().MaxLength(),
+          f.spinner.Accelerate(),
+          f.spinner.WheelSteps(),
+          f.spinner.SelectOnStep(),
+          f.spinner.EditKeys(),
+          f.spinner.SignedEntry(),
+          f.spinner.LargeChange(),
+          f.kit.MessageBoxes(),
+          f.box.ChangedNotices(),
+          f.changes,
+          report};
+}
+
+Entries ManyUnknownNamesAnd(Entries entries) {
+  for (int i = 0; i < 20; ++i) entries.push_back({"_extra" + std::to_string(i), Int(i)});
+  return entries;
+}
+
+TEST(StoredSet, EveryKindOfBagLoadsTheSame) {
+  const struct {
+    const char* name;
+    Entries entries;
+    int max;
+    const char* text;
+  } sets[] = {
+      {"nothing stored", {}, 32767, "0"},
+      {"the demonstration's set, names in lower case",
+       {{"_extentx", Int(2302)}, {"_extenty", Int(556)}, {"font", DemoFont()}},
+       32767,
+       "0"},
+      {"every entry, the switches on",
+       {{"Font", tk::MakeFont({.Name = "Arial", .Size = 100000})},
+        {"Max", Int(200)},
+        {"Min", Int(-20)},
+        {"Value", Int(40)},
+        {"Enabled", false},
+        {"Increment", Int(4)},
+        {"ForeColor", Int(0x0000FF)},
+        {"BackColor", Int(0x00FF00)},
+        {"Accelerate", true},
+        {"WheelSteps", true},
+        {"LargeChange", Int(25)},
+        {"SelectOnStep", true},
+        {"EditKeys", true},
+        {"SignedEntry", true}},
+       200,
+       "40"},
+      {"one name twice in other cases: the first counts",
+       {{"MAX", Int(50)}, {"max", Int(9)}, {"vALUE", Int(30)}, {"Value", Int(5)}},
+       50,
+       "30"},
+      {"bad entries among good ones",
+       {{"Max", std::string("x")},
+        {"Min", 1e300},
+        {"Value", Int(5)},
+        {"LargeChange", Int(-5)},
+        {"SignedEntry", std::string("maybe")},
+        {"ForeColor", tk::OtherValue{"array"}}},
+       32767,
+       "5"},
+      {"a set too large to scan",
+       ManyUnknownNamesAnd({{"Max", Int(99)}, {"Value", Int(7)}, {"EditKeys", true}}), 99, "7"},
+  };
+  for (const auto& set : sets) {
+    SCOPED_TRACE(set.name);
+    const LoadOutcome direct = LoadThrough(set.entries, std::nullopt);
+    EXPECT_EQ(direct.loaded.max, set.max);
+    EXPECT_EQ(direct.text, set.text);
+    for (const auto listing : {HostBag::Listing::kNone, HostBag::Listing::kFailsAfterOne})
+      EXPECT_EQ(LoadThrough(set.entries, listing), direct);
+  }
 }
 
 }  // namespace

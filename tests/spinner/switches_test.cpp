@@ -22,6 +22,10 @@ struct Switch {
 
 const Switch kSwitches[] = {
     {"Accelerate", &Tolvane::Accelerate, &Tolvane::Accelerate},
+    {"WheelSteps", &Tolvane::WheelSteps, &Tolvane::WheelSteps},
+    {"SelectOnStep", &Tolvane::SelectOnStep, &Tolvane::SelectOnStep},
+    {"EditKeys", &Tolvane::EditKeys, &Tolvane::EditKeys},
+    {"SignedEntry", &Tolvane::SignedEntry, &Tolvane::SignedEntry},
 };
 
 std::string SavedText(SpinnerFixture& f) {
