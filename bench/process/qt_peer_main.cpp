@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -8,7 +10,8 @@
 #include "demo/qt/quit_after_first_paint.h"
 
 // The whole-process peer: a minimal Qt program showing Form1's window with
-// a QSpinBox in the spinner's place, its two labels and its Close button.
+// a QSpinBox in the spinner's place, its two labels and its Close button,
+// with Form1's texts in the face Form1 draws them in.
 // Like the demonstration program, TOLVANE_DEMO_QUIT_AFTER_FIRST_PAINT=1
 // ends it once the first frame has painted.
 
@@ -17,10 +20,29 @@ namespace {
 // Form1's measures are in twips, 1440 to the inch.
 int Pixels(double twips, double dotsPerInch) { return qRound(twips * dotsPerInch / 1440); }
 
+// The classic face at its 8.25 points, drawn as the demonstration draws it:
+// the face itself if installed, else its first installed metric look-alike.
+QFont ClassicFace() {
+  const QStringList installed = QFontDatabase::families();
+  QString family = QStringLiteral("MS Sans Serif");
+  for (const QString& candidate : {family, QStringLiteral("Liberation Sans"),
+                                   QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")}) {
+    if (installed.contains(candidate, Qt::CaseInsensitive)) {
+      family = candidate;
+      break;
+    }
+  }
+  QFont face(family);
+  face.setPointSizeF(8.25);
+  return face;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // One face for the whole program, as a Qt program sets one.
+  QApplication::setFont(ClassicFace());
   tolvane::demo::QuitAfterFirstPaint quitAfterFirstPaint;
   if (!qEnvironmentVariableIsEmpty("TOLVANE_DEMO_QUIT_AFTER_FIRST_PAINT")) {
     app.installEventFilter(&quitAfterFirstPaint);
@@ -46,7 +68,9 @@ int main(int argc, char** argv) {
   place(*caption, 585, 930, 450, 195);
   caption->adjustSize();
   auto* about = new QLabel(
-      "This spinner is made of nothing but a standard text box and a scroll bar.", &window);
+      "This spinner example is built only from the standard text box and scroll bar: no "
+      "extra control files, no other vendors' controls.",
+      &window);
   about->setWordWrap(true);
   place(*about, 105, 135, 3120, 690);
   window.show();
