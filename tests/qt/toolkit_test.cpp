@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <vector>
 
 #include "tests/qt/bare_controls.h"
 #include "toolkit/qt/colours.h"
@@ -72,6 +73,51 @@ TEST(QtContainer, OwnColoursStayWhenTheWindowsPaletteChanges) {
             tk::qt::ResolveColour(f.text.BackColor(), system));
   EXPECT_EQ(text.color(QPalette::Active, QPalette::Text),
             tk::qt::ResolveColour(f.text.ForeColor(), system));
+}
+
+TEST(QtContainer, EachContainerShowsItsOwnColoursWhateverTheOthersAsked) {
+  // Containers of one window, each given one colour in turn: the same one
+  // again after another, and again after the window's own palette changed.
+  BareControls f;
+  QWidget& window = tk::qt::NativeWidget(*f.window);
+  const tk::Colour defaultBack = tk::SystemColour(15);
+  const tk::Colour defaultFore = tk::SystemColour(18);
+  struct Asked {
+    tk::Colour back;
+    tk::Colour fore;
+    bool newWindowPalette;
+  };
+  const Asked rows[] = {
+      {0x000000FFu, defaultFore, false}, {0x0000FF00u, defaultFore, false},
+      {0x000000FFu, defaultFore, false}, {defaultBack, 0x00FF0000u, false},
+      {0x000000FFu, defaultFore, true},  {defaultBack, 0x00FF0000u, false},
+  };
+  std::vector<tk::Container*> hosts;
+  for (const Asked& row : rows) {
+    if (row.newWindowPalette) {
+      QPalette changed = window.palette();
+      changed.setColor(QPalette::Disabled, QPalette::WindowText, QColor(1, 2, 3));
+      window.setPalette(changed);
+    }
+    tk::Container& host =
+        f.window->AddContainer({{120, 700, 1305, 315}, static_cast<int>(hosts.size()) + 3});
+    host.SetBackColor(row.back);
+    host.SetForeColor(row.fore);
+    hosts.push_back(&host);
+  }
+  const QPalette system = QApplication::palette();
+  for (std::size_t i = 0; i < hosts.size(); ++i) {
+    const QPalette shown = tk::qt::NativeWidget(*hosts[i]).palette();
+    EXPECT_EQ(shown.color(QPalette::Active, QPalette::Window),
+              tk::qt::ResolveColour(rows[i].back, system))
+        << i;
+    EXPECT_EQ(shown.color(QPalette::Inactive, QPalette::WindowText),
+              tk::qt::ResolveColour(rows[i].fore, system))
+        << i;
+    EXPECT_EQ(shown.color(QPalette::Disabled, QPalette::WindowText),
+              window.palette().color(QPalette::Disabled, QPalette::WindowText))
+        << i;
+  }
 }
 
 TEST(QtToolkit, WarningIsModalWithTheProgramNameAsTitle) {

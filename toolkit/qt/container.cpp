@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "toolkit/qt/colours.h"
 #include "toolkit/qt/focus_tracker.h"
@@ -86,13 +87,34 @@ void QtContainer::ApplyColours() {
   // A palette of its own costs the container and each child a palette
   // change; while the inherited one already shows these colours, none is set.
   if (!testAttribute(Qt::WA_SetPalette) && Shows(shown, back, fore)) return;
+  setPalette(WithColours(shown, back, fore));
+}
+
+QPalette QtContainer::WithColours(const QPalette& over, const QColor& back, const QColor& fore) {
+  // The one built last: every spinner of a window asks for the same. It
+  // goes with the application, before Qt's own statics.
+  struct Built {
+    qint64 over = 0;
+    QPalette::ResolveMask overMask = 0;
+    QRgb back = 0;
+    QRgb fore = 0;
+    QPalette palette;
+  };
+  static std::optional<Built> last;
+  if (last && last->over == over.cacheKey() && last->overMask == over.resolveMask() &&
+      last->back == back.rgba() && last->fore == fore.rgba()) {
+    return last->palette;
+  }
+  QPalette shown = over;
   shown.setColor(QPalette::Window, back);
   // The disabled group keeps the system's grey, so the scroll bar's
   // unavailable arrows still look unavailable.
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     shown.setColor(group, QPalette::WindowText, fore);
   }
-  setPalette(shown);
+  if (!last) qAddPostRoutine([] { last.reset(); });
+  last = Built{over.cacheKey(), over.resolveMask(), back.rgba(), fore.rgba(), shown};
+  return shown;
 }
 
 void QtContainer::changeEvent(QEvent* event) {

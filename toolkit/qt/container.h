@@ -65,6 +65,8 @@ class QtContainer final : public QWidget, public tk::Container {
   void ApplyColours();
   // Whether the palette shows this background and foreground colour.
   static bool Shows(const QPalette& palette, const QColor& back, const QColor& fore);
+  // The palette with these background and foreground colours set over it.
+  static QPalette WithColours(const QPalette& over, const QColor& back, const QColor& fore);
 
   QtToolkit& toolkit_;
   FontRef font_;
