@@ -24,11 +24,12 @@ struct TextBoxEvents {
   Handler<void(int& keyCode, int shift)> KeyDown;
   // Before a typed character (or backspace, code 8) is inserted. Setting
   // charCode to 0 drops it. Text the user inserts in one go (a paste by
-  // menu or key, a middle-button paste, an input method's commit) comes here
-  // too, one character at a time, as FilterInsertion (toolkit/insertion.h)
-  // says; what is kept replaces the selection as one edit, cut at
-  // MaxLength, with one Change. An insertion with nothing kept does
-  // nothing. Text set by code never comes here.
+  // menu or key, a middle-button paste, a drop, an input method's commit)
+  // comes here too, one character at a time, as FilterInsertion
+  // (toolkit/insertion.h) says; what is kept replaces the selection (a drop
+  // goes in at its point instead) as one edit, cut at MaxLength, with one
+  // Change. An insertion with nothing kept does nothing. Text set by code
+  // never comes here.
   Handler<void(int& charCode)> KeyPress;
   // A turn of the mouse wheel over the box while it has focus: the whole
   // notches it completes, away from the user positive (a high-resolution
