@@ -139,7 +139,7 @@ bool QtContainer::Enabled() const { return isEnabledTo(parentWidget()); }
 
 void QtContainer::SetEnabled(bool enabled) {
   // Before Qt hands focus to the next widget itself.
-  if (FocusTracker* tracker = FocusTracker::Of(*this); tracker != nullptr && !enabled) {
+  if (FocusTracker* tracker = enabled ? nullptr : FocusTracker::Of(*this)) {
     tracker->Withdraw(*this);
   }
   setEnabled(enabled);

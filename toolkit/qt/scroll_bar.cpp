@@ -114,7 +114,7 @@ bool QtScrollBar::Enabled() const { return isEnabledTo(parentWidget()); }
 
 void QtScrollBar::SetEnabled(bool enabled) {
   // Before Qt hands focus to the next widget itself.
-  if (FocusTracker* tracker = FocusTracker::Of(*this); tracker != nullptr && !enabled) {
+  if (FocusTracker* tracker = enabled ? nullptr : FocusTracker::Of(*this)) {
     tracker->Withdraw(*this);
   }
   setEnabled(enabled);

@@ -111,7 +111,7 @@ bool QtTextBox::Enabled() const { return isEnabledTo(parentWidget()); }
 
 void QtTextBox::SetEnabled(bool enabled) {
   // Before Qt hands focus to the next widget itself.
-  if (FocusTracker* tracker = FocusTracker::Of(*this); tracker != nullptr && !enabled) {
+  if (FocusTracker* tracker = enabled ? nullptr : FocusTracker::Of(*this)) {
     tracker->Withdraw(*this);
   }
   setEnabled(enabled);
