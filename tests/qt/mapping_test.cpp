@@ -93,5 +93,31 @@ TEST(QtFonts, FontObjectFieldsReachTheQFontAndBack) {
   EXPECT_EQ(FromQFont(qfont), font);
 }
 
+TEST(QtFonts, EachFontInTurnGivesItsOwnQFont) {
+  // Converted one after another, each differing from the last in one field,
+  // and again after another: the QFont is always this font's.
+  Font base;
+  base.Name = "DejaVu Serif";
+  const auto with = [&base](auto change) {
+    Font font = base;
+    change(font);
+    return font;
+  };
+  const Font fonts[] = {
+      base,
+      with([](Font& f) { f.Size = 120000; }),
+      with([](Font& f) { f.Weight = 700; }),
+      with([](Font& f) { f.Italic = true; }),
+      with([](Font& f) { f.Underline = true; }),
+      with([](Font& f) { f.Strikethrough = true; }),
+      with([](Font& f) { f.Name = "DejaVu Sans"; }),
+      base,
+      base,
+  };
+  for (const Font& font : fonts) {
+    EXPECT_EQ(FromQFont(ToQFont(font)), font) << font.Name << ' ' << font.Size;
+  }
+}
+
 }  // namespace
 }  // namespace tk::qt

@@ -1,9 +1,11 @@
 #include "toolkit/qt/fonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tk::qt {
 
@@ -44,6 +46,14 @@ void SubstituteClassicFace() {
 }
 
 QFont ToQFont(const Font& font) {
+  // The one converted last: a window of spinners converts the same font
+  // object over and over. It goes with the application.
+  struct Converted {
+    Font font;
+    QFont qfont;
+  };
+  static std::optional<Converted> last;
+  if (last && last->font == font) return last->qfont;
   QFont qfont(FamilyOf(font.Name));
   if (font.Size > 0) qfont.setPointSizeF(font.Points());
   // Qt's weights are the same 1..1000 scale as the font object's.
@@ -51,6 +61,8 @@ QFont ToQFont(const Font& font) {
   qfont.setItalic(font.Italic);
   qfont.setUnderline(font.Underline);
   qfont.setStrikeOut(font.Strikethrough);
+  if (!last) qAddPostRoutine([] { last.reset(); });
+  last = Converted{font, qfont};
   return qfont;
 }
 
