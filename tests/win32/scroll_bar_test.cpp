@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "tests/win32/native_form.h"
+#include "tests/win32/send_input.h"
 #include "toolkit/error.h"
+#include "toolkit/win32/handles.h"
 
 namespace tolvane::testing {
 namespace {
@@ -186,6 +191,154 @@ TEST_F(ScrollBarTest, AnArrowThatCannotMoveTheValueIsDrawnUnavailableAndStillCli
   bar->SetEnabled(false);
   bar->SetEnabled(true);
   EXPECT_EQ(ArrowsUnavailable(native), std::pair(false, true)) << "kept across re-enabling";
+}
+
+// The control's client area as it is on the screen, one row after another.
+struct Picture {
+  int width = 0;
+  std::vector<std::uint32_t> pixels;
+  std::vector<std::uint32_t> Rows(int from, int to) const {
+    return {pixels.begin() + from * width, pixels.begin() + to * width};
+  }
+  int Height() const { return width == 0 ? 0 : static_cast<int>(pixels.size()) / width; }
+};
+
+Picture Photograph(HWND hwnd) {
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  Picture picture{client.right, std::vector<std::uint32_t>(
+                                    static_cast<std::size_t>(client.right * client.bottom))};
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  format.bmiHeader.biWidth = client.right;
+  format.bmiHeader.biHeight = -client.bottom;  // top row first
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  const tk::win32::WindowDc screen(hwnd);
+  const std::unique_ptr<std::remove_pointer_t<HDC>, decltype(&DeleteDC)> memory(
+      CreateCompatibleDC(screen.get()), &DeleteDC);
+  void* bits = nullptr;
+  const std::unique_ptr<std::remove_pointer_t<HBITMAP>, tk::win32::GdiObjectDeleter> bitmap(
+      CreateDIBSection(memory.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+  {
+    const tk::win32::SelectedObject selected(memory.get(), bitmap.get());
+    BitBlt(memory.get(), 0, 0, client.right, client.bottom, screen.get(), 0, 0, SRCCOPY);
+  }
+  GdiFlush();
+  const auto* from = static_cast<const std::uint32_t*>(bits);
+  std::copy(from, from + picture.pixels.size(), picture.pixels.begin());
+  return picture;
+}
+
+// How each arrow of a photograph is drawn, against the same bar photographed
+// available (in the middle of its range) and disabled: a third of the bar at
+// each end lies inside its arrow.
+struct ArrowLooks {
+  Picture available, disabled;
+  std::string Of(const Picture& shot, bool top) const {
+    const int third = shot.Height() / 3;
+    const int from = top ? 0 : shot.Height() - third;
+    const auto rows = shot.Rows(from, from + third);
+    if (rows == available.Rows(from, from + third)) return "available";
+    if (rows == disabled.Rows(from, from + third)) return "unavailable";
+    return "other";
+  }
+  std::pair<std::string, std::string> Both(const Picture& shot) const {
+    return {Of(shot, true), Of(shot, false)};
+  }
+};
+
+// The bar photographed from a timer while an arrow is held: the bar's own
+// tracking loop dispatches it after some repeats. Then the button goes up.
+Picture WhileHeld(Win32InputDriver& driver, tk::ScrollBar& bar, bool topArrow) {
+  static HWND held;
+  static Picture seen;
+  held = reinterpret_cast<HWND>(bar.Handle());
+  seen = {};
+  SetTimer(nullptr, 0, 450, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    seen = Photograph(held);
+    INPUT up{};
+    up.type = INPUT_MOUSE;
+    up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(1, &up, sizeof up);
+  });
+  driver.PressArrow(bar, topArrow);
+  driver.Settle();
+  return seen;
+}
+
+void PointAt(POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  INPUT move{};
+  move.type = INPUT_MOUSE;
+  move.mi.dwFlags = MOUSEEVENTF_MOVE;
+  SendInputs({move});
+}
+
+TEST_F(ScrollBarTest, ArrowsLookUnavailableExactlyWhenTheyCannotMoveTheValue) {
+  const HWND native = Native(bar->Handle());
+  bar->SetTabStop(false);  // no caret blinking in the photographs
+  PointAt({0, 0});
+  bar->SetValue(5);
+  driver.Settle();
+  ArrowLooks looks;
+  looks.available = Photograph(native);
+  bar->SetEnabled(false);
+  driver.Settle();
+  looks.disabled = Photograph(native);
+  bar->SetEnabled(true);
+  ASSERT_NE(looks.available.pixels, looks.disabled.pixels);
+  using Pair = std::pair<std::string, std::string>;
+  const Pair available{"available", "available"};
+
+  struct Row {
+    int min, max, value;
+    Pair look;
+  };
+  const std::vector<Row> rows{{0, 10, 5, available},
+                              {0, 10, 0, {"unavailable", "available"}},
+                              {0, 10, 10, {"available", "unavailable"}},
+                              {10, 0, 10, {"unavailable", "available"}},
+                              {10, 0, 0, {"available", "unavailable"}},
+                              {3, 3, 3, {"unavailable", "unavailable"}},
+                              {0, 10, 1, available}};
+  for (const Row& row : rows) {
+    bar->SetMin(static_cast<tk::Int16>(row.min));
+    bar->SetMax(static_cast<tk::Int16>(row.max));
+    bar->SetValue(static_cast<tk::Int16>(row.value));
+    driver.Settle();
+    EXPECT_EQ(looks.Both(Photograph(native)), row.look)
+        << row.min << ".." << row.max << " at " << row.value;
+  }
+
+  bar->SetMin(0);
+  bar->SetMax(10);
+  bar->SetValue(0);
+  bar->SetEnabled(false);
+  bar->SetEnabled(true);
+  driver.Settle();
+  EXPECT_EQ(looks.Both(Photograph(native)), Pair("unavailable", "available"))
+      << "enabled again at Min";
+  PointAt(ArrowPoint(native, true));
+  driver.Settle();
+  EXPECT_EQ(looks.Of(Photograph(native), true), "unavailable") << "under the pointer";
+  PointAt({0, 0});
+  driver.Settle();
+
+  // Held: an arrow that moves the value looks pressed, one that cannot
+  // stays unavailable, also once a held arrow has carried the value there.
+  bar->SetMax(100);
+  bar->SetValue(50);
+  EXPECT_EQ(looks.Of(WhileHeld(driver, *bar, true), true), "other") << "pressed";
+  bar->SetValue(0);
+  EXPECT_EQ(looks.Both(WhileHeld(driver, *bar, true)), Pair("unavailable", "available"));
+  bar->SetValue(98);
+  EXPECT_EQ(looks.Both(WhileHeld(driver, *bar, false)), Pair("available", "unavailable"));
+  EXPECT_EQ(bar->Value(), 100);
+  driver.Settle();
+  EXPECT_EQ(looks.Both(Photograph(native)), Pair("available", "unavailable")) << "released";
 }
 
 TEST_F(ScrollBarTest, ATroughClickStepsByLargeChangeOrElseSmallChange) {

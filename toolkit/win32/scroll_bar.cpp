@@ -4,10 +4,35 @@
 #include <cstdlib>
 #include <utility>
 
+#include <uxtheme.h>
+#include <vssym32.h>
+
 #include "toolkit/error.h"
 #include "toolkit/win32/child_windows.h"
 
 namespace tk::win32 {
+
+namespace {
+
+// Windows draws each arrow as EnableScrollBar left it. Wine's themed scroll
+// bar draws an arrow unavailable only while the whole control is disabled,
+// so there the backend draws the unavailable arrows itself.
+bool NativeDrawsUnavailableArrows() {
+  static const bool windows =
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") == nullptr;
+  return windows;
+}
+
+// The height of each arrow as Wine lays out a vertical SCROLLBAR control: a
+// bar too short for two whole arrows keeps 4 pixels of track between them.
+int ArrowHeight(int barHeight) {
+  constexpr int kShortestTrack = 4;
+  const int arrow = GetSystemMetrics(SM_CXVSCROLL);
+  if (barHeight > 2 * arrow + kShortestTrack) return arrow;
+  return std::max(0, (barHeight - kShortestTrack) / 2);
+}
+
+}  // namespace
 
 ScrollBar::ScrollBar(HWND parent, int controlId, std::function<void(HWND)> focusLeft)
     : hwnd_(CreateChild(L"SCROLLBAR", SBS_VERT | WS_TABSTOP, 0, parent, controlId)),
@@ -24,6 +49,14 @@ LRESULT ScrollBar::Route(const Message& m) {
       {WM_SETFOCUS, &ScrollBar::OnSetFocus},
       {WM_KILLFOCUS, &ScrollBar::OnKillFocus},
       {WM_PAINT, &ScrollBar::OnPaint},
+      // The native control draws itself outside WM_PAINT too: hot arrows
+      // under the pointer, pressed ones until its tracking loop ends, and
+      // all of it again when enabled.
+      {WM_MOUSEMOVE, &ScrollBar::AfterNativeDraw},
+      {WM_MOUSELEAVE, &ScrollBar::AfterNativeDraw},
+      {WM_LBUTTONDOWN, &ScrollBar::AfterNativeDraw},
+      {WM_LBUTTONDBLCLK, &ScrollBar::AfterNativeDraw},
+      {WM_ENABLE, &ScrollBar::AfterNativeDraw},
   });
   return Dispatch(*this, routes, m);
 }
@@ -47,18 +80,72 @@ LRESULT ScrollBar::OnKillFocus(const Message& m) {
 
 LRESULT ScrollBar::OnPaint(const Message& m) {
   painted_ = LookNow();
-  return m.Default();
+  const Arrows arrows = ArrowsToDraw();
+  if (!arrows.Any()) return m.Default();
+  if (m.wParam != 0) {
+    const LRESULT result = m.Default();
+    DrawUnavailable(reinterpret_cast<HDC>(m.wParam), arrows);
+    return result;
+  }
+  // Both in one paint, so an unavailable arrow never shows as available.
+  const PaintDc paint(m.hwnd);
+  m.DefaultWith(reinterpret_cast<WPARAM>(paint.get()));
+  DrawUnavailable(paint.get(), arrows);
+  return 0;
+}
+
+LRESULT ScrollBar::AfterNativeDraw(const Message& m) {
+  const LRESULT result = m.Default();
+  RedrawUnavailable();
+  return result;
+}
+
+ScrollBar::Arrows ScrollBar::ArrowsToDraw() const {
+  // A disabled control greys both arrows itself.
+  if (NativeDrawsUnavailableArrows() || silenced_ || !IsWindowEnabled(hwnd_.get())) return {};
+  return {value_ == min_, value_ == max_};
+}
+
+void ScrollBar::DrawUnavailable(HDC dc, Arrows arrows) const {
+  RECT bar{};
+  GetClientRect(hwnd_.get(), &bar);
+  const int arrow = ArrowHeight(bar.bottom - bar.top);
+  if (arrow == 0) return;
+  // As the control draws a disabled arrow: from its theme, or else the
+  // classic frame.
+  const HTHEME theme = GetWindowTheme(hwnd_.get());
+  const auto draw = [&](RECT place, int themeState, UINT classic) {
+    if (theme) {
+      DrawThemeBackground(theme, dc, SBP_ARROWBTN, themeState, &place, nullptr);
+    } else {
+      DrawFrameControl(dc, &place, DFC_SCROLL, classic | DFCS_INACTIVE);
+    }
+  };
+  if (arrows.top) {
+    draw({bar.left, bar.top, bar.right, bar.top + arrow}, ABS_UPDISABLED, DFCS_SCROLLUP);
+  }
+  if (arrows.bottom) {
+    draw({bar.left, bar.bottom - arrow, bar.right, bar.bottom}, ABS_DOWNDISABLED, DFCS_SCROLLDOWN);
+  }
+}
+
+void ScrollBar::RedrawUnavailable() const {
+  const Arrows arrows = ArrowsToDraw();
+  if (!arrows.Any()) return;
+  const WindowDc dc(hwnd_.get());
+  if (dc.get()) DrawUnavailable(dc.get(), arrows);
 }
 
 bool ScrollBar::Look::operator==(const Look& other) const {
   return EqualRect(&bar, &other.bar) && thumbTop == other.thumbTop &&
-         thumbBottom == other.thumbBottom && states == other.states;
+         thumbBottom == other.thumbBottom && states == other.states && drawn == other.drawn;
 }
 
 ScrollBar::Look ScrollBar::LookNow() const {
   SCROLLBARINFO info{};
   info.cbSize = sizeof info;
   Look look;
+  look.drawn = ArrowsToDraw();
   if (!GetScrollBarInfo(hwnd_.get(), OBJID_CLIENT, &info)) return look;
   look.bar = info.rcScrollBar;
   look.thumbTop = info.xyThumbTop;
@@ -114,7 +201,9 @@ void ScrollBar::ShowArrows() const {
   }
   if (arrows == shownArrows_) return;
   shownArrows_ = arrows;
+  // The control is redrawn at once; under Wine with every arrow available.
   EnableScrollBar(hwnd_.get(), SB_CTL, arrows);
+  RedrawUnavailable();
 }
 
 void ScrollBar::ChangeTo(int value) {
@@ -177,6 +266,13 @@ void ScrollBar::Scrolled(int request) {
   // The tracking loop may send one more step after a handler disabled the
   // bar; a disabled bar does not move.
   if (!IsWindowEnabled(hwnd_.get())) return;
+  // The tracking loop has just drawn the held arrow pressed, also one that
+  // cannot move the value; a step onto a bound draws its own.
+  RedrawUnavailable();
+  StepBy(request);
+}
+
+void ScrollBar::StepBy(int request) {
   const int towardMax = min_ <= max_ ? 1 : -1;
   switch (request) {
     case SB_LINEUP:

@@ -60,14 +60,28 @@ class ScrollBar final : public tk::ScrollBar {
   void Silence() { silenced_ = true; }
 
  private:
+  // The arrows that cannot move the value and that the native control
+  // leaves drawn available.
+  struct Arrows {
+    bool top = false;
+    bool bottom = false;
+    bool Any() const { return top || bottom; }
+    bool operator==(const Arrows&) const = default;
+  };
+  Arrows ArrowsToDraw() const;
+
   LRESULT OnSetFocus(const Message& m);
   LRESULT OnKillFocus(const Message& m);
   LRESULT OnPaint(const Message& m);
+  LRESULT AfterNativeDraw(const Message& m);
   void LoseFocus(HWND next);
   void BoundsChanged();
   void ChangeTo(int value);
+  void StepBy(int request);
   void ShowPosition() const;
   void ShowArrows() const;
+  void DrawUnavailable(HDC dc, Arrows arrows) const;
+  void RedrawUnavailable() const;
   int Low() const;
   int High() const;
   int TrackedValue() const;
@@ -86,13 +100,15 @@ class ScrollBar final : public tk::ScrollBar {
   bool silenced_ = false;
   // The ESB_ flags last given to the control.
   mutable UINT shownArrows_ = ESB_ENABLE_BOTH;
-  // What a new position can change of the drawn control: its size, the thumb
-  // and the state of each part (arrows available or not).
+  // What a new position can change of the drawn control: its size, the thumb,
+  // the state of each part (arrows available or not) and the arrows drawn
+  // unavailable here.
   struct Look {
     RECT bar{};
     int thumbTop = 0;
     int thumbBottom = 0;
     std::array<DWORD, CCHILDREN_SCROLLBAR + 1> states{};
+    Arrows drawn;
     bool operator==(const Look& other) const;
   };
   Look LookNow() const;
