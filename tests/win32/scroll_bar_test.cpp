@@ -16,6 +16,8 @@
 #include "toolkit/error.h"
 #include "toolkit/win32/handles.h"
 
+#include <uxtheme.h>  // needs windows.h first
+
 namespace tolvane::testing {
 namespace {
 
@@ -277,8 +279,19 @@ void PointAt(POINT screen) {
   SendInputs({move});
 }
 
-TEST_F(ScrollBarTest, ArrowsLookUnavailableExactlyWhenTheyCannotMoveTheValue) {
+// Drawn from the theme (as the program's manifest asks), or classic when the
+// control has its theme turned off.
+class ArrowLookTest : public NativeForm, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Themes, ArrowLookTest, ::testing::Values(true, false),
+                         [](const auto& row) { return row.param ? "Themed" : "Classic"; });
+
+TEST_P(ArrowLookTest, ArrowsLookUnavailableExactlyWhenTheyCannotMoveTheValue) {
   const HWND native = Native(bar->Handle());
+  if (!GetParam()) {
+    ASSERT_EQ(SetWindowTheme(native, L" ", L" "), S_OK);
+  }
+  ASSERT_EQ(GetWindowTheme(native) != nullptr, GetParam());
   bar->SetTabStop(false);  // no caret blinking in the photographs
   PointAt({0, 0});
   bar->SetValue(5);
