@@ -1,13 +1,16 @@
 // The SCROLLBAR-based scroll bar against the contract: 16-bit bounds in
-// either order, the native control's arrows, capture and focus.
+// either order, the native control's arrows (what they do and how they look
+// on the screen), capture and focus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
