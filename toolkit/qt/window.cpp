@@ -38,6 +38,9 @@ QtWindow::QtWindow(QtToolkit& toolkit, const WindowSettings& settings)
   resize(Pixels(settings.clientWidth / toolkit_.TwipsPerPixelX()),
          Pixels(settings.clientHeight / toolkit_.TwipsPerPixelY()));
   placed_ = !settings.centred;
+  // A centred window is shown on the primary screen: saying so now spares
+  // every measure of its hidden children a search for the screen it is on.
+  if (!placed_) setScreen(QGuiApplication::primaryScreen());
   toolkit_.WindowLoaded();
 }
 
