@@ -42,8 +42,9 @@ echo "== installed package, cross-built consumer (Wine)"
 cmake -DBUILD_DIR="$build" -DCONSUMER_DIR="$repo_root/tests/package/win32_consumer" \
   -DWORK_DIR="$build/tests/package-win32" -DTOOLCHAIN="$repo_root/cmake/mingw-w64-x86_64.cmake" \
   -P "$repo_root/tests/package/check_win32_package.cmake" || status=1
-# Layout, fonts, Form1 and the dialog's spinner again on a screen of 144 DPI.
+# Layout, fonts, Form1, the arrows' looks and the dialog's spinner again on a
+# screen of 144 DPI.
 wine_set_dpi 144
-run_test win32/win32_tests 144 --gtest_filter='Win32Dpi*:SpinnerDpiTest*:Win32Programs*:Form1Test*'
+run_test win32/win32_tests 144 --gtest_filter='Win32Dpi*:SpinnerDpiTest*:Win32Programs*:Form1Test*:Themes/ArrowLookTest*'
 run_test spinner_window/spinner_window_tests 144 --gtest_filter='SpinnerWindowDpi*:SpinnerClass*'
 exit $status
