@@ -6,9 +6,12 @@ namespace tk::qt {
 
 namespace {
 
-QAccessibleInterface* MakeAccessibleScrollBar(const QString& /*className*/, QObject* object) {
+QAccessibleInterface* MakeAccessibleScrollBar(const QString& className, QObject* object) {
   // QtScrollBar has no meta-object of its own, so it is asked for as
-  // "QScrollBar"; a plain QScrollBar keeps Qt's interface.
+  // "QScrollBar"; a plain QScrollBar keeps Qt's interface. Qt asks for
+  // every widget by each of its class names: the name rules out most at
+  // once.
+  if (className != QLatin1StringView("QScrollBar")) return nullptr;
   auto* bar = dynamic_cast<QtScrollBar*>(object);
   // Qt's accessibility cache owns the interface.
   return bar != nullptr ? new AccessibleScrollBar(*bar) : nullptr;
