@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "toolkit/qt/container.h"
@@ -24,6 +25,14 @@ QtContainer* ScopeOf(QWidget* widget) {
 // scope is left before the next one is entered.
 std::vector<FocusTracker*>& Running() {
   static std::vector<FocusTracker*> trackers;
+  return trackers;
+}
+
+// Each tracker by its scope, so that finding a control's tracker costs a
+// lookup per ancestor, not a dynamic_cast: a wheel turn over a focused text
+// box asks on every notch, and every move of Qt's focus asks per tracker.
+std::unordered_map<const QWidget*, FocusTracker*>& ByScope() {
+  static std::unordered_map<const QWidget*, FocusTracker*> trackers;
   return trackers;
 }
 
@@ -57,9 +66,14 @@ FocusTracker::FocusTracker(QWidget& scope) : scope_(scope) {
     RelayConnection() = QObject::connect(qApp, &QApplication::focusChanged, &FocusTracker::Relay);
   }
   Running().push_back(this);
+  ByScope().insert_or_assign(&scope, this);
 }
 
-FocusTracker::~FocusTracker() { Stop(); }
+FocusTracker::~FocusTracker() {
+  Stop();
+  if (const auto mine = ByScope().find(&scope_); mine != ByScope().end() && mine->second == this)
+    ByScope().erase(mine);
+}
 
 void FocusTracker::Stop() {
   std::vector<FocusTracker*>& running = Running();
@@ -70,8 +84,9 @@ void FocusTracker::Stop() {
 }
 
 FocusTracker* FocusTracker::Of(const QWidget& widget) {
+  const auto& byScope = ByScope();
   for (QWidget* outer = widget.parentWidget(); outer != nullptr; outer = outer->parentWidget()) {
-    if (auto* scope = dynamic_cast<FocusScope*>(outer)) return &scope->Focus();
+    if (const auto found = byScope.find(outer); found != byScope.end()) return found->second;
   }
   return nullptr;
 }

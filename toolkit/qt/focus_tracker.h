@@ -58,7 +58,8 @@ class FocusTracker {
   // No further notifications (the window is being destroyed).
   void Stop();
 
-  // The tracker of the nearest scope holding widget, or nullptr.
+  // The tracker of the nearest scope holding widget, or nullptr: the
+  // tracker made for that scope (each FocusScope makes its own).
   static FocusTracker* Of(const QWidget& widget);
 
  private:
