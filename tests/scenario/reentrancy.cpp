@@ -13,7 +13,8 @@ namespace {
 constexpr std::array kTriggers = {
     Trigger::TypedDigit,      Trigger::Backspace,     Trigger::Up,          Trigger::Down,
     Trigger::ArrowClick,      Trigger::ArrowRepeat,   Trigger::TroughClick, Trigger::FocusOut,
-    Trigger::ValueAssignment, Trigger::StoredSetLoad,
+    Trigger::ValueAssignment, Trigger::StoredSetLoad, Trigger::Paste,       Trigger::Drop,
+    Trigger::Wheel,
 };
 constexpr std::array kReactions = {
     Reaction::AssignMembers,  Reaction::WarningBox,    Reaction::ReplaceHandler,
@@ -43,6 +44,12 @@ const char* TriggerName(Trigger t) {
       return "ValueAssignment";
     case Trigger::StoredSetLoad:
       return "StoredSetLoad";
+    case Trigger::Paste:
+      return "Paste";
+    case Trigger::Drop:
+      return "Drop";
+    case Trigger::Wheel:
+      return "Wheel";
   }
   return "?";
 }
@@ -95,6 +102,8 @@ struct Host {
 tk::ScrollBar& BarOf(Tolvane& spinner) {
   return const_cast<tk::ScrollBar&>(spinner.ScrollBarChild());
 }
+
+tk::TextBox& TextOf(Tolvane& spinner) { return const_cast<tk::TextBox&>(spinner.TextBoxChild()); }
 
 void AssignEveryMember(Tolvane& spinner) {
   spinner.Max(90);
@@ -192,6 +201,17 @@ void Fire(InputDriver& driver, Host& host, Trigger trigger) {
       host.spinner->ContainerOf().LoadProperties(stored);
       return;
     }
+    case Trigger::Paste:
+      driver.SetClipboardText("5");
+      driver.PressKey(window, tk::key::Insert, tk::shift::Shift);
+      return;
+    case Trigger::Drop:
+      driver.DropText(TextOf(*host.spinner), "5");
+      return;
+    case Trigger::Wheel:
+      host.spinner->WheelSteps(true);
+      driver.TurnWheel(TextOf(*host.spinner), -120);
+      return;
   }
 }
 

@@ -20,6 +20,9 @@ enum class Trigger {
   FocusOut,
   ValueAssignment,
   StoredSetLoad,
+  Paste,
+  Drop,
+  Wheel,
 };
 
 // What the host's Change handler then does, the first time it runs.
