@@ -179,7 +179,12 @@ class SetsBuilder {
 
   bool string(string_t& s) {
     const std::optional<TextCursor::Mark> bad = cursor_.TakeBadByte();
-    if (!bad || Skipping() || passOverNext_ || depth_ < 2) return Scalar(std::move(s));
+    const std::optional<std::string_view> tail = cursor_.TakeTail();
+    if (Skipping() || passOverNext_ || depth_ < 2) return Scalar(std::move(s));
+    if (!bad) {
+      Complete(s, tail);
+      return Scalar(std::move(s));
+    }
     if (depth_ == 3 && fontField_ == "Name") {
       Problem(bad->place, control_, entry_, "its font name holds a byte that is not UTF-8");
       font_.NameNotUtf8();
@@ -191,7 +196,9 @@ class SetsBuilder {
 
   bool key(string_t& k) {
     const std::optional<TextCursor::Mark> bad = cursor_.TakeBadByte();
+    const std::optional<std::string_view> tail = cursor_.TakeTail();
     if (Skipping()) return true;
+    if (!bad) Complete(k, tail);
     if (depth_ == 1) {
       control_ = std::move(k);
       controlAt_ = cursor_.TokenStart();
@@ -269,8 +276,9 @@ class SetsBuilder {
     return true;
   }
 
-  bool parse_error(std::size_t position, const std::string& token,
+  bool parse_error(std::size_t readerPosition, const std::string& token,
                    const nlohmann::detail::exception& e) {
+    const std::size_t position = cursor_.OffsetOf(readerPosition);
     // A number beyond a double is named at its first digit.
     if (e.id == 406) {
       const std::size_t start = position >= token.size() ? position - token.size() : 0;
@@ -296,6 +304,17 @@ class SetsBuilder {
 
  private:
   bool Skipping() const { return passOverFloor_ != 0; }
+
+  // Gives a text read the plain rest the reader was not handed. Sized once,
+  // so that a long text costs its own size. (A bad byte always comes before
+  // that rest, and a text with one is kept as no text at all.)
+  static void Complete(string_t& s, const std::optional<std::string_view>& tail) {
+    if (!tail) return;
+    string_t whole;
+    whole.reserve(s.size() + tail->size());
+    whole.append(s).append(*tail);
+    s = std::move(whole);
+  }
 
   // A scalar value at the current depth.
   bool Scalar(PropertyValue v) {

@@ -1,5 +1,7 @@
 #include "toolkit/text_cursor.h"
 
+#include <algorithm>
+
 namespace tk {
 
 namespace {
@@ -66,7 +68,56 @@ char TextCursor::Read(std::size_t offset) {
   } else if (bad || !IsContinuation(c)) {
     ++here_.column;
   }
+  if (inString_ && !tailPlanned_ && continuation_ == 0 && offset - tokenStart_.offset >= kLongText)
+    PlanTail(offset);
   return static_cast<char>(c);
+}
+
+void TextCursor::PlanTail(std::size_t offset) {
+  tailPlanned_ = true;
+  // The rest starts after the last byte the reader must see for itself, and
+  // after offset, the byte it has just read (the end of a character). The
+  // text is scanned from its start so that no escape is entered halfway.
+  std::size_t plainFrom = tokenStart_.offset + 1;
+  std::size_t i = plainFrom;
+  while (i < text_.size()) {
+    const auto c = static_cast<unsigned char>(text_[i]);
+    if (c == '"') break;
+    if (c == '\\') {
+      // \uXXXX or a one-letter escape; a malformed one stops the reader first.
+      i += i + 1 < text_.size() && text_[i + 1] == 'u' ? 6 : 2;
+      plainFrom = i;
+    } else if (c < 0x20) {
+      plainFrom = ++i;  // the reader refuses it there
+    } else if (c >= 0x80) {
+      const std::size_t length = SequenceAt(i);
+      i += length == 0 ? 1 : length;
+      if (length == 0) plainFrom = i;
+    } else {
+      ++i;
+    }
+  }
+  plainFrom = std::max(plainFrom, offset + 1);
+  if (i >= text_.size() || i <= plainFrom) return;  // no closing quote, or no plain rest
+  skipFrom_ = plainFrom - 1;
+  skipTo_ = i;
+}
+
+std::size_t TextCursor::Skip() {
+  const std::size_t from = skipFrom_ + 1;
+  const std::string_view rest = text_.substr(from, skipTo_ - from);
+  for (const char c : rest)
+    if (!IsContinuation(static_cast<unsigned char>(c))) ++here_.column;
+  passedOver_ += rest.size();
+  tail_ = rest;
+  skipFrom_ = static_cast<std::size_t>(-1);
+  return skipTo_;
+}
+
+std::optional<std::string_view> TextCursor::TakeTail() {
+  std::optional<std::string_view> tail = tail_;
+  tail_.reset();
+  return tail;
 }
 
 void TextCursor::NoteToken(std::size_t offset, unsigned char c) {
@@ -84,7 +135,10 @@ void TextCursor::NoteToken(std::size_t offset, unsigned char c) {
     afterBreak_ = true;
     return;
   }
-  if (c == '"') inString_ = true;
+  if (c == '"') {
+    inString_ = true;
+    tailPlanned_ = false;
+  }
   if (c == '"' || IsStructural(c) || afterBreak_) tokenStart_ = {offset, here_};
   afterBreak_ = IsStructural(c);
 }

@@ -20,6 +20,13 @@ struct TextPlace {
 // and which bytes are not UTF-8. Such a byte is handed on as '?', so that
 // one bad byte inside a text value spoils that value only and the reading
 // goes on; outside a text value it is a syntax error there.
+//
+// The JSON reader keeps two growing copies of the token it reads, so a long
+// text value would cost several times its size. Once a text has run
+// kLongText bytes, its rest up to the closing quote is passed over when
+// nothing in it needs decoding or checking (no escape, no control byte, no
+// bad byte): the reader sees the text end there, and TakeTail gives the
+// bytes it did not see, for the caller to append.
 class TextCursor {
  public:
   struct Mark {
@@ -42,6 +49,15 @@ class TextCursor {
   // The place of any offset, counted afresh from the start.
   TextPlace PlaceOf(std::size_t offset) const;
 
+  // A text is checked for a plain rest once it has run this many bytes.
+  static constexpr std::size_t kLongText = 4096;
+  // The bytes of the latest text the reader was not handed, if any; what
+  // it was handed is their start.
+  std::optional<std::string_view> TakeTail();
+  // The offset in the text of a position the reader counts (bytes it has
+  // read), the bytes passed over included.
+  std::size_t OffsetOf(std::size_t readerPosition) const { return readerPosition + passedOver_; }
+
   // An input iterator over the text for the JSON reader.
   class Iterator {
    public:
@@ -54,12 +70,12 @@ class TextCursor {
     Iterator(TextCursor* cursor, std::size_t offset) : cursor_(cursor), offset_(offset) {}
     char operator*() const { return cursor_->Read(offset_); }
     Iterator& operator++() {
-      ++offset_;
+      offset_ = offset_ == cursor_->skipFrom_ ? cursor_->Skip() : offset_ + 1;
       return *this;
     }
     Iterator operator++(int) {
       Iterator before = *this;
-      ++offset_;
+      ++*this;
       return before;
     }
     friend bool operator==(const Iterator& a, const Iterator& b) { return a.offset_ == b.offset_; }
@@ -76,6 +92,10 @@ class TextCursor {
   // Length of the well-formed UTF-8 sequence starting at offset, 0 if none.
   std::size_t SequenceAt(std::size_t offset) const;
   void NoteToken(std::size_t offset, unsigned char c);
+  // Plans to pass over the plain rest of the long text being read.
+  void PlanTail(std::size_t offset);
+  // Passes over the planned rest; answers the closing quote's offset.
+  std::size_t Skip();
 
   std::string_view text_;
   TextPlace here_{1, 1};
@@ -86,6 +106,11 @@ class TextCursor {
   Mark tokenStart_{0, {1, 1}};
   std::optional<Mark> firstBad_;
   std::optional<std::size_t> lastBad_;
+  bool tailPlanned_ = false;  // the text being read was checked for a plain rest
+  std::size_t skipFrom_ = static_cast<std::size_t>(-1);  // the byte after which to pass over
+  std::size_t skipTo_ = 0;                               // the closing quote
+  std::size_t passedOver_ = 0;                           // bytes never handed to the reader
+  std::optional<std::string_view> tail_;
 };
 
 }  // namespace tk

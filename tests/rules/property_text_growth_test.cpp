@@ -63,13 +63,26 @@ TEST(PropertyTextGrowth, AnUnreadValueIsPassedOverNotKept) {
   EXPECT_LT(PeakWhileReading(text), kMegabyte);
 }
 
-// A large text value is kept once; the JSON reader's own two copies of the
-// token, with room to grow, are most of the rest.
-TEST(PropertyTextGrowth, ALargeFontNameCostsAFewTimesItsText) {
-  const std::string text = R"({"Tolvane1": {"Font": {"Name": ")" + std::string(4 * kMegabyte, 'A') +
-                           R"(", "Size": 8, "Bold": false, "Italic": false, "Underline": false,)"
-                           R"( "Strikethrough": false, "Weight": 400, "Charset": 0}}})";
-  EXPECT_LT(PeakWhileReading(text), 5 * text.size());
+// A large text is kept once, as a name twice (the set's and the reader's
+// note of where it is), and never in the JSON reader's own two copies of
+// the token, with room to grow: those took five times the text. Escapes
+// early in it change nothing.
+TEST(PropertyTextGrowth, ALargeTextCostsItsOwnSize) {
+  const std::string large = R"(\"quoted\" \u00e9)" + std::string(4 * kMegabyte, 'A');
+  const std::string font = R"(, "Size": 8, "Bold": false, "Italic": false, "Underline": false,)"
+                           R"( "Strikethrough": false, "Weight": 400, "Charset": 0})";
+  const struct {
+    const char* name;
+    std::string text;
+    std::size_t copies;
+  } cases[] = {
+      {"a font's name", R"({"Tolvane1": {"Font": {"Name": ")" + large + '"' + font + "}}", 1},
+      {"a text", R"({"Tolvane1": {"Note": ")" + large + R"("}})", 2},
+      {"an entry's name", R"({"Tolvane1": {")" + large + R"(": 1}})", 2},
+      {"a control's name", R"({")" + large + R"(": {"Max": 1}})", 2},
+  };
+  for (const auto& c : cases)
+    EXPECT_LT(PeakWhileReading(c.text), c.copies * large.size() + kMegabyte / 4) << c.name;
 }
 
 // Each key of one control used to be found by a scan of the ones before

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ Located ErrorPlace(const std::string& text, std::string* message = nullptr) {
 
 std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
+std::string Repeated(std::string_view part, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += part;
+  return out;
+}
+
 TEST(PropertyTextErrors, NameLineColumnControlAndEntry) {
   const struct {
     const char* name;
@@ -60,10 +67,24 @@ TEST(PropertyTextErrors, NameLineColumnControlAndEntry) {
       {"nesting past the limit, at the bracket",
        "{\"A\": {\"Max\": 1, \"X\": " + Nested(kMaxPropertyTextNesting) + "}}",
        {1, 23 + kMaxPropertyTextNesting - 2, "A", "X"}},
+      // Most of a long text never reaches the JSON reader: places after it
+      // still count every character of it.
+      {"syntax error after a long text",
+       "{\"A\": {\"Note\": \"" + std::string(5000, 'x') + "\" 1}}",
+       {1, 5019, "A", ""}},
+      {"a long text of characters of two bytes",
+       "{\"A\": {\"Note\": \"" + Repeated("\xc3\xa9", 3000) + "\", \"Max\": 1e999}}",
+       {1, 3027, "A", "Max"}},
+      {"the line after a long text",
+       "{\"A\": {\"Note\": \"" + std::string(5000, 'x') + "\",\n  \"Max\": 1e999}}",
+       {2, 10, "A", "Max"}},
+      {"a control byte at the end of a long text",
+       "{\"A\": {\"Note\": \"" + std::string(5000, 'x') + "\x01\"}}",
+       {1, 5017, "A", "Note"}},
   };
   for (const auto& c : cases) {
     std::string message;
-    EXPECT_EQ(ErrorPlace(c.text, &message), c.at) << c.name << ": " << message;
+    EXPECT_EQ(ErrorPlace(c.text, &message), c.at) << c.name << ": " << message.substr(0, 200);
     EXPECT_NE(message.find("line " + std::to_string(c.at.line) + ", column "), std::string::npos)
         << c.name << ": " << message;
   }
@@ -132,6 +153,67 @@ TEST(PropertyTextProblems, ListIsBoundedAndCountsTheRest) {
   EXPECT_TRUE(ParsePropertySets(text, &problems).empty());
   ASSERT_EQ(problems.size(), kMaxPropertyTextProblems);
   EXPECT_EQ(problems.back().why, "2001 more problems not listed");
+}
+
+// A long text is read in part by the JSON reader and in part straight from
+// the text, its plain rest: whatever lies where the two meet (escapes,
+// characters of several bytes, a bad byte), it reads as the JSON library
+// decodes it, as a value, a font's name, an entry's name and a control's.
+TEST(PropertyText, LongTextsReadAsTheJsonLibraryDecodesThem) {
+  const std::size_t meet = TextCursor::kLongText;
+  const std::string plain(5000, 'A');
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"plain", plain},
+      {"escapes first", R"(\"\\\/\b\f\n\r\t\u00e9\ud83d\ude00)" + plain},
+      {"escapes where the rest would start",
+       std::string(meet - 6, 'b') + R"(\u00e9\n\ud83d\ude00\\)" + plain},
+      {"an escape last", plain + R"(\")"},
+      {"an escaped backslash last", plain + R"(\\)"},
+      {"escapes all through", Repeated(R"(abc\tdefghij\u20ac)", 600)},
+      {"short", "short"},
+  };
+  // An escape met at each of its bytes where the rest would start.
+  for (std::size_t shift = 0; shift <= 6; ++shift)
+    cases.emplace_back("an escape shifted " + std::to_string(shift),
+                       std::string(meet - shift, 'c') + R"(\u0041)" + plain);
+  for (std::size_t length = meet - 2; length <= meet + 2; ++length)
+    cases.emplace_back("plain, " + std::to_string(length) + " bytes", std::string(length, 'd'));
+  // Characters of 2, 3 and 4 bytes, each one placed across the start.
+  for (const std::string_view wide : {"\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80"})
+    for (std::size_t shift = 0; shift < wide.size(); ++shift)
+      cases.emplace_back("wide characters, shifted " + std::to_string(shift),
+                         std::string(shift, 'e') + Repeated(wide, 3000 / wide.size()));
+
+  for (const auto& [name, body] : cases) {
+    const std::string text = "{\"C\": {\"Note\": \"" + body + "\", \"" + body +
+                             "\": 1, \"Font\": {\"Name\": \"" + body +
+                             "\", \"Size\": 8, \"Bold\": false, \"Italic\": false, "
+                             "\"Underline\": false, \"Strikethrough\": false, \"Weight\": 400, "
+                             "\"Charset\": 0}}, \"" +
+                             body + "\": {\"Max\": 1}}";
+    const std::string decoded = nlohmann::json::parse('"' + body + '"').get<std::string>();
+    const PropertySets sets = ParsePropertySets(text);
+    ASSERT_EQ(sets.size(), 2u) << name;
+    const MemoryPropertyBag& bag = sets[0].second;
+    EXPECT_EQ(bag.Find("Note"), PropertyValue(decoded)) << name;
+    EXPECT_EQ(bag.Find(decoded), PropertyValue(std::int64_t{1})) << name;
+    EXPECT_EQ(ToFont(*bag.Find("Font"))->Name, decoded) << name;
+    EXPECT_EQ(sets[1].first, decoded) << name;
+  }
+
+  // A bad byte spoils its text whichever side of the start it lies on.
+  for (const std::size_t at : {std::size_t{10}, meet - 1, meet, meet + 1, std::size_t{4999}}) {
+    std::string body = plain;
+    body[at] = '\xff';
+    std::vector<PropertyTextProblem> problems;
+    const PropertySets sets =
+        ParsePropertySets("{\"C\": {\"Note\": \"" + body + "\", \"Max\": 2}}", &problems);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<OtherValue>(*sets[0].second.Find("Note"))) << at;
+    EXPECT_EQ(sets[0].second.Find("Max"), PropertyValue(std::int64_t{2})) << at;
+    ASSERT_EQ(problems.size(), 1u) << at;
+    EXPECT_EQ(problems[0].place, (TextPlace{1, 17 + at})) << at;
+  }
 }
 
 // Saved today, loaded and saved again: the same text, byte for byte.
