@@ -33,6 +33,23 @@ class NameIndex {
     }
   }
 
+  // Starts fetching the slot where a probe for name begins: a caller that
+  // knows a name ahead of its lookup lets a large table's memory be read
+  // meanwhile.
+  void Prefetch(std::string_view name) const {
+#if defined(__GNUC__) || defined(__clang__)
+    if (slots_.empty()) return;
+    // (Not "slots": Qt's headers make that word a macro.)
+    const std::uint32_t* table = slots_.data();
+    // GCC 12 drops the prefetch of an address it derives from a vector's
+    // own bounds; an empty statement it must keep hides where it came from.
+    asm volatile("" : "+r"(table));
+    __builtin_prefetch(table + (Hash(name) & (slots_.size() - 1)));
+#else
+    (void)name;
+#endif
+  }
+
   // The position of name if it is indexed; otherwise indexes name at
   // position, which the list is about to give it (so position names are
   // listed so far), and answers npos. One probe serves both.

@@ -77,6 +77,11 @@ class MemoryPropertyBag final : public PropertyBag {
 
   // Stores unconditionally, replacing an entry of the same name.
   void Set(std::string_view name, PropertyValue value);
+  // A hint that name is about to be set or read: a reader that knows the
+  // name before its value lets a large set's index be fetched meanwhile.
+  void Prefetch(std::string_view name) const {
+    if (records_.size() > kScanned) index_.Prefetch(name);
+  }
   // How much a set will hold in all, as far as its reader can tell ahead.
   struct Capacity {
     std::size_t entries = 0;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -212,6 +213,7 @@ class SetsBuilder {
     } else if (depth_ == 2) {
       entry_ = std::move(k);
       entryOpen_ = true;
+      if (large_) bag_->Prefetch(entry_);  // stored some entries later
       if (bad) {
         entry_.clear();
         Problem(bad->place, control_, {},
@@ -248,6 +250,7 @@ class SetsBuilder {
   bool end_object() {
     if (Shallower()) return true;
     if (depth_ == 2) Set(font_.Result());
+    if (depth_ == 1) StoreWaiting();  // the control's object ends
     return true;
   }
 
@@ -291,7 +294,10 @@ class SetsBuilder {
     return false;
   }
 
-  PropertySets Take() { return std::move(sets_); }
+  PropertySets Take() {
+    StoreWaiting();
+    return std::move(sets_);
+  }
 
   // Why reading stopped early.
   PropertyTextError Failure() {
@@ -356,6 +362,7 @@ class SetsBuilder {
   }
 
   void StartControl() {
+    StoreWaiting();  // into the set before, which sets_ may move
     const auto nameAt = [this](std::size_t i) { return std::string_view(sets_[i].first); };
     std::size_t i = controls_.FindOrAdd(control_, sets_.size(), nameAt);
     if (i == kNoName) {
@@ -368,12 +375,34 @@ class SetsBuilder {
     while (nextLarge_ < largeControls_.size() &&
            largeControls_[nextLarge_].first < controlObjects_ - 1)
       ++nextLarge_;
-    if (nextLarge_ < largeControls_.size() &&
-        largeControls_[nextLarge_].first == controlObjects_ - 1)
-      bag_->Reserve(largeControls_[nextLarge_].second);
+    large_ = nextLarge_ < largeControls_.size() &&
+             largeControls_[nextLarge_].first == controlObjects_ - 1;
+    if (large_) bag_->Reserve(largeControls_[nextLarge_].second);
   }
 
-  void Set(PropertyValue v) { bag_->Set(entry_, std::move(v)); }
+  // A large set's entries wait a few at a time: the index slot of each name
+  // is fetched as the name is read and used some entries later, so that
+  // storing millions of entries does not wait on memory for each.
+  void Set(PropertyValue v) {
+    if (!large_) {
+      bag_->Set(entry_, std::move(v));
+      return;
+    }
+    if (waitingCount_ == kWaiting) StoreOldest();
+    Waiting& w = waiting_[(waitingFrom_ + waitingCount_++) % kWaiting];
+    w.name = entry_;
+    w.value = std::move(v);
+  }
+  void StoreOldest() {
+    Waiting& w = waiting_[waitingFrom_];
+    bag_->Set(w.name, std::move(w.value));
+    waitingFrom_ = (waitingFrom_ + 1) % kWaiting;
+    --waitingCount_;
+  }
+  // Stores every entry still waiting, in the order they were read.
+  void StoreWaiting() {
+    while (waitingCount_ > 0) StoreOldest();
+  }
 
   void NotAnObject(const char* kind) {
     Problem(controlAt_.place, control_, {},
@@ -421,6 +450,15 @@ class SetsBuilder {
   MemoryPropertyBag* bag_ = nullptr;
   std::vector<std::pair<std::size_t, MemoryPropertyBag::Capacity>> largeControls_;  // by ordinal
   std::size_t nextLarge_ = 0;
+  bool large_ = false;  // the set being read was sized ahead as a large one
+  struct Waiting {
+    std::string name;
+    PropertyValue value;
+  };
+  static constexpr std::size_t kWaiting = 8;
+  std::array<Waiting, kWaiting> waiting_;
+  std::size_t waitingFrom_ = 0;
+  std::size_t waitingCount_ = 0;
   std::size_t controlObjects_ = 0;  // control objects met so far
   FontReader font_;
   std::size_t depth_ = 0;

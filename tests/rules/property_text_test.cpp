@@ -216,6 +216,30 @@ TEST(PropertyText, LongTextsReadAsTheJsonLibraryDecodesThem) {
   }
 }
 
+// A large set is stored a few entries behind the reading: it holds what
+// storing each entry in turn holds, however its names repeat, and the sets
+// before and after it hold their own, whether it comes last or not.
+TEST(PropertyText, ALargeSetHoldsWhatStoringEachEntryInTurnHolds) {
+  std::string large = "{";
+  MemoryPropertyBag expected;
+  for (int i = 0; i < 200; ++i) {
+    const std::string name = i % 7 == 0 ? (i % 2 ? "max" : "MAX") : "Key" + std::to_string(i % 150);
+    large += '"' + name + "\": " + std::to_string(i) + ", ";
+    expected.Set(name, std::int64_t{i});
+  }
+  large += R"("Font": {"Name": "Arial", "Size": 10, "Bold": true, "Italic": false,)"
+           R"( "Underline": false, "Strikethrough": false, "Weight": 700, "Charset": 0}})";
+  expected.Set("Font", MakeFont({.Name = "Arial", .Size = 100000, .Weight = 700}));
+  const MemoryPropertyBag small({{"Max", std::int64_t{1}}});
+
+  EXPECT_EQ(FormatPropertySets(ParsePropertySets(R"({"Small": {"Max": 1}, "Large": )" + large +
+                                                 R"(, "After": {"Max": 1}})")),
+            FormatPropertySets({{"Small", small}, {"Large", expected}, {"After", small}}));
+  EXPECT_EQ(
+      FormatPropertySets(ParsePropertySets(R"({"Small": {"Max": 1}, "Large": )" + large + "}")),
+      FormatPropertySets({{"Small", small}, {"Large", expected}}));
+}
+
 // Saved today, loaded and saved again: the same text, byte for byte.
 TEST(PropertyText, LoadsAndSavesToTheSameText) {
   Font font{.Name = "MS Sans Serif", .Size = 82500};
