@@ -89,13 +89,18 @@ class ObjectWriter {
 
 // Each name once, where it first stands, with the value it was given last,
 // as an object keeps it; names are told apart by their exact spelling.
+// The index is sized once, and the slot of each name is fetched some names
+// ahead, so that millions of names do not wait on memory for each.
 template <class NameAt>
 std::vector<std::size_t> LastOfEachName(std::size_t count, const NameAt& nameAt) {
+  constexpr std::size_t kAhead = 8;
   std::vector<std::size_t> last;  // by first place: the index of the name's last entry
   NameIndex</*ignoreCase=*/false> index;
+  const auto lastAt = [&](std::size_t j) { return nameAt(last[j]); };
+  index.Reserve(count, lastAt);
   for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t k =
-        index.FindOrAdd(nameAt(i), last.size(), [&](std::size_t j) { return nameAt(last[j]); });
+    if (i + kAhead < count) index.Prefetch(nameAt(i + kAhead));
+    const std::size_t k = index.FindOrAdd(nameAt(i), last.size(), lastAt);
     if (k == kNoName) {
       last.push_back(i);
     } else {
