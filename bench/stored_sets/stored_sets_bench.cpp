@@ -26,11 +26,12 @@ extern char** environ;
 
 // Load time and peak memory of stored sets of 1, 10 and 100 MB, each in a
 // process of its own so that its peak RSS is its own, beside the JSON
-// library's own document parse of the same text. Then the growth from size
-// to size: linear loading keeps the time ratio near 10 and the peak within
-// a few times the text.
+// library's own document parse of the same text; and the time to save the
+// sets loaded, beside the library's writing of its document. Then the growth
+// from size to size: linear loading keeps the time ratio near 10 and the
+// peak within a few times the text, and linear saving the time ratio.
 //   tolvane_bench_stored_sets [--smoke] [--results=FILE.json] [Google Benchmark flags]
-//   tolvane_bench_stored_sets --load SHAPE BYTES ours|peer   (one measured load)
+//   tolvane_bench_stored_sets --load|--save SHAPE BYTES ours|peer   (one measured run)
 
 namespace tolvane::bench {
 
@@ -44,11 +45,38 @@ constexpr double kMemoryConstantKb = 1024;
 constexpr double kTimeRatio = 12.0;
 constexpr const char* kOursLabel = "ParsePropertySets, each set loaded (headless)";
 constexpr const char* kPeerLabel = "nlohmann::json::parse, whole document";
+constexpr const char* kOursSaveLabel = "FormatPropertySets of the sets loaded";
+constexpr const char* kPeerSaveLabel = "nlohmann::json::dump of the document parsed";
 
 long MaxRssKb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
+}
+
+// One save in this process, of what the text loads as: only the writing is
+// timed. Prints "ns peak_kb base_kb bytes", the peak being the process's
+// (the reading's, most likely), so that only the time means anything.
+int SaveOnce(SetShape shape, std::size_t bytes, std::string_view subject) {
+  const long base = MaxRssKb();
+  const std::string text = StoredSetText(shape, bytes);
+  std::size_t saved = 0;
+  std::chrono::steady_clock::time_point start, end;
+  if (subject == "ours") {
+    const tk::PropertySets sets = tk::ParsePropertySets(text);
+    start = std::chrono::steady_clock::now();
+    saved = tk::FormatPropertySets(sets).size();
+    end = std::chrono::steady_clock::now();
+  } else {
+    const nlohmann::json doc = nlohmann::json::parse(text);
+    start = std::chrono::steady_clock::now();
+    saved = doc.dump(2).size();
+    end = std::chrono::steady_clock::now();
+  }
+  benchmark::DoNotOptimize(saved);
+  std::printf("%.0f %ld %ld %zu\n", std::chrono::duration<double, std::nano>(end - start).count(),
+              MaxRssKb(), base, text.size());
+  return 0;
 }
 
 // One load in this process; prints "ns peak_kb base_kb bytes".
@@ -81,8 +109,8 @@ struct Run {
   double bytes = 0;
 };
 
-// Runs one load in a child process and reads what it printed.
-bool RunChild(SetShape shape, std::size_t bytes, const std::string& subject, Run& run) {
+// Runs one load or save in a child process and reads what it printed.
+bool RunChild(SetShape shape, std::size_t bytes, bool save, const std::string& subject, Run& run) {
   int out[2];
   if (pipe(out) != 0) return false;
   posix_spawn_file_actions_t actions;
@@ -91,7 +119,7 @@ bool RunChild(SetShape shape, std::size_t bytes, const std::string& subject, Run
   posix_spawn_file_actions_addclose(&actions, out[0]);
   const std::string size = std::to_string(bytes);
   std::string self = "/proc/self/exe";
-  std::string load = "--load";
+  std::string load = save ? "--save" : "--load";
   std::string shapeName = ShapeName(shape);
   std::string subjectName = subject;
   std::string sizeName = size;
@@ -117,13 +145,19 @@ bool RunChild(SetShape shape, std::size_t bytes, const std::string& subject, Run
 struct Case {
   SetShape shape;
   std::size_t megabytes;
+  bool save;
   std::string subject;
   std::vector<Run> runs;
 };
 
 std::string CaseName(const Case& c) {
-  return "stored sets/" + std::string(ShapeTitle(c.shape)) + ", " + std::to_string(c.megabytes) +
-         " MB/" + c.subject;
+  return std::string(c.save ? "stored sets saved/" : "stored sets/") + ShapeTitle(c.shape) + ", " +
+         std::to_string(c.megabytes) + " MB/" + c.subject;
+}
+
+const char* Label(const Case& c) {
+  if (c.save) return c.subject == "ours" ? kOursSaveLabel : kPeerSaveLabel;
+  return c.subject == "ours" ? kOursLabel : kPeerLabel;
 }
 
 double Median(std::vector<double> v) {
@@ -153,9 +187,10 @@ std::string Format(const char* format, double value) {
 // The growth table: each shape at each size, then the goals.
 void PrintGrowth(const std::vector<Case>& cases) {
   std::map<std::pair<int, std::size_t>, Run> ours;
+  std::map<std::pair<int, std::size_t>, Run> saves;
   for (const Case& c : cases)
     if (c.subject == "ours" && !c.runs.empty())
-      ours[{static_cast<int>(c.shape), c.megabytes}] = MedianRun(c.runs);
+      (c.save ? saves : ours)[{static_cast<int>(c.shape), c.megabytes}] = MedianRun(c.runs);
   std::cout << "\nStored sets: load time and peak memory (median of each case's runs)\n";
   std::printf("  %-24s %7s %11s %10s %12s %13s %11s\n", "shape", "size", "load time", "time/MB",
               "peak RSS", "above start", "per byte");
@@ -186,6 +221,28 @@ void PrintGrowth(const std::vector<Case>& cases) {
       previousMb = key.second;
     }
   }
+  std::cout << "\nStored sets saved: the time to write the sets loaded (median of each case's "
+               "runs)\n";
+  std::printf("  %-24s %7s %11s %10s\n", "shape", "size", "save time", "time/MB");
+  for (const SetShape shape :
+       {SetShape::kManyControls, SetShape::kManyKeys, SetShape::kLargeFontName}) {
+    const Run* previous = nullptr;
+    std::size_t previousMb = 0;
+    for (const auto& [key, run] : saves) {
+      if (key.first != static_cast<int>(shape)) continue;
+      std::printf("  %-24s %4zu MB %8.1f ms %7.2f ms\n", ShapeTitle(shape), key.second,
+                  run.ns / 1e6, run.ns / 1e6 / (run.bytes / kMegabyte));
+      if (previous) {
+        const double ratio = run.ns / previous->ns;
+        goals.push_back(std::string(ShapeTitle(shape)) + ": save time " +
+                        std::to_string(key.second) + " MB / " + std::to_string(previousMb) +
+                        " MB <= 12|" + Format("%.2f", ratio) + "|" +
+                        (ratio <= kTimeRatio ? "met" : "NOT met"));
+      }
+      previous = &run;
+      previousMb = key.second;
+    }
+  }
   std::cout << "\nStored-set goals (reported, not enforced):\n";
   for (const std::string& g : goals) {
     const auto a = g.find('|');
@@ -202,12 +259,14 @@ void WriteResults(const std::vector<Case>& cases, const std::string& path) {
   for (const Case& c : cases) {
     if (c.runs.empty()) continue;
     const Run run = MedianRun(c.runs);
-    benchmarks.push_back({{"name", CaseName(c)},
+    nlohmann::json row = {{"name", CaseName(c)},
                           {"run_name", CaseName(c)},
-                          {"label", c.subject == "ours" ? kOursLabel : kPeerLabel},
+                          {"label", Label(c)},
                           {"real_time", run.ns},
-                          {"time_unit", "ns"},
-                          {"peak_rss_kb", run.peakKb}});
+                          {"time_unit", "ns"}};
+    // A save's process peaks while it reads: its peak says nothing of saving.
+    if (!c.save) row["peak_rss_kb"] = run.peakKb;
+    benchmarks.push_back(std::move(row));
   }
   std::ofstream(path) << nlohmann::json{{"benchmarks", benchmarks}}.dump(2) << '\n';
 }
@@ -215,6 +274,8 @@ void WriteResults(const std::vector<Case>& cases, const std::string& path) {
 int Main(int argc, char** argv) {
   if (argc == 5 && std::string_view(argv[1]) == "--load")
     return LoadOnce(ShapeNamed(argv[2]), std::stoull(argv[3]), argv[4]);
+  if (argc == 5 && std::string_view(argv[1]) == "--save")
+    return SaveOnce(ShapeNamed(argv[2]), std::stoull(argv[3]), argv[4]);
 
   bool smoke = false;
   std::string results;
@@ -233,17 +294,22 @@ int Main(int argc, char** argv) {
   benchmark::Initialize(&count, args.data());
 
   // The document parse keeps every value: at 100 MB it would take
-  // gigabytes, so the peer runs at the smaller sizes only.
+  // gigabytes, so the peer runs at the smaller sizes only, loading and
+  // saving. A save runs on what the same text loads as; the array is not
+  // saved, since the sets keep nothing of it for the library's document to
+  // be compared with.
   const std::vector<std::size_t> sizes =
       smoke ? std::vector<std::size_t>{1} : std::vector<std::size_t>{1, 10, 100};
   const int repetitions = smoke ? 1 : 3;
   std::vector<Case> cases;
   for (const SetShape shape : {SetShape::kManyControls, SetShape::kManyKeys,
                                SetShape::kLargeFontName, SetShape::kLargeArray})
-    for (const std::size_t mb : sizes)
-      for (const char* subject : {"ours", "peer"})
-        if (std::string_view(subject) == "ours" || mb <= 10)
-          cases.push_back({shape, mb, subject, {}});
+    for (const bool save : {false, true})
+      for (const std::size_t mb : sizes)
+        if (!save || shape != SetShape::kLargeArray)
+          for (const char* subject : {"ours", "peer"})
+            if (std::string_view(subject) == "ours" || mb <= 10)
+              cases.push_back({shape, mb, save, subject, {}});
   cases.shrink_to_fit();
   for (Case& c : cases) {
     benchmark::RegisterBenchmark(
@@ -251,16 +317,15 @@ int Main(int argc, char** argv) {
         [&c](benchmark::State& state) {
           for (auto _ : state) {
             Run run;
-            if (!RunChild(c.shape, c.megabytes * kMegabyte, c.subject, run)) {
-              state.SkipWithError("the measured load failed");
+            if (!RunChild(c.shape, c.megabytes * kMegabyte, c.save, c.subject, run)) {
+              state.SkipWithError(c.save ? "the measured save failed" : "the measured load failed");
               return;
             }
             state.SetIterationTime(run.ns / 1e9);
-            state.counters["peak_rss_kb"] = run.peakKb;
+            if (!c.save) state.counters["peak_rss_kb"] = run.peakKb;
             c.runs.push_back(run);
           }
-          state.SetLabel(c.subject == "ours" ? "ParsePropertySets, each set loaded (headless)"
-                                             : "nlohmann::json::parse, whole document");
+          state.SetLabel(Label(c));
         })
         ->UseManualTime()
         ->Iterations(1)
