@@ -185,6 +185,65 @@ TEST_F(TextBoxTest, WhatAHandlerThrowsDuringADropComesOutOfTheLoop) {
   EXPECT_EQ(text->Text(), "345");
 }
 
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+#endif
+// A drop target that takes nothing, only to ask OLE whether the window
+// still has one registered.
+struct ProbeTarget final : IDropTarget {
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+    if (!object) return E_POINTER;
+    *object = riid == __uuidof(IUnknown) || riid == __uuidof(IDropTarget) ? this : nullptr;
+    return *object ? S_OK : E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD, POINTL, DWORD* e) override {
+    *e = DROPEFFECT_NONE;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE DragOver(DWORD, POINTL, DWORD* e) override {
+    *e = DROPEFFECT_NONE;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE DragLeave() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE Drop(IDataObject*, DWORD, POINTL, DWORD* e) override {
+    *e = DROPEFFECT_NONE;
+    return S_OK;
+  }
+};
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+// Once the box has handled WM_DESTROY, whether OLE still holds its target.
+HRESULT registeredAfterDestroy = E_FAIL;
+
+LRESULT CALLBACK ProbeAfterDestroy(HWND hwnd, UINT id, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR) {
+  const LRESULT result = DefSubclassProc(hwnd, id, wParam, lParam);
+  if (id == WM_DESTROY) {
+    static ProbeTarget probe;
+    registeredAfterDestroy = RegisterDragDrop(hwnd, &probe);
+    if (SUCCEEDED(registeredAfterDestroy)) RevokeDragDrop(hwnd);
+  }
+  return result;
+}
+
+// A window closed by the user (its controls silenced first, then destroyed
+// by Windows) takes the box's OLE registration with it: OLE would otherwise
+// keep the drop target, and its reference, for a window that is gone.
+TEST_F(TextBoxTest, ClosingTheWindowRevokesTheDropTarget) {
+  OleInitialize(nullptr);
+  ASSERT_TRUE(SetWindowSubclass(TextHwnd(), &ProbeAfterDestroy, 1, 0));
+  registeredAfterDestroy = E_FAIL;
+  window->Unload();
+  driver.Settle();
+  EXPECT_EQ(registeredAfterDestroy, S_OK) << "the box's target was still registered";
+  OleUninitialize();
+}
+
 TEST_F(TextBoxTest, KeyDownAndKeyPressComeFirstAndCanRewriteOrSwallow) {
   text->SetFocus();
   std::vector<std::string> order;

@@ -43,6 +43,8 @@ TextBox::~TextBox() {
 }
 
 LRESULT TextBox::Route(const Message& m) {
+  // OLE's registration goes with the window, silenced or not.
+  if (m.id == WM_DESTROY) return OnDestroy(m);
   if (silenced_) return m.Default();
   static constexpr auto routes = std::to_array<tk::win32::Route<TextBox>>({
       {WM_KEYDOWN, &TextBox::OnKeyDown},
@@ -53,7 +55,6 @@ LRESULT TextBox::Route(const Message& m) {
       {WM_IME_COMPOSITION, &TextBox::OnComposition},
       {WM_IME_ENDCOMPOSITION, &TextBox::OnComposition},
       {WM_IME_CHAR, &TextBox::OnImeChar},
-      {WM_DESTROY, &TextBox::OnDestroy},
       {WM_MOUSEWHEEL, &TextBox::OnMouseWheel},
       {WM_SETFOCUS, &TextBox::OnSetFocus},
       {WM_KILLFOCUS, &TextBox::OnKillFocus},
