@@ -96,6 +96,8 @@ void EndPressAfterMessage() {
   PostWake();
 }
 
+void PrepareRetiring() { State(); }
+
 void FreeRetired() {
   Pending& pending = State();
   Settle();

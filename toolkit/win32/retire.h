@@ -42,6 +42,10 @@ void Retire(Thing thing) {
 // meanwhile is let go, unless a button is held down by then.
 void EndPressAfterMessage();
 
+// Makes the retired list now: a toolkit makes it before its own work, so
+// even a toolkit of static lifetime is destroyed before the list it frees.
+void PrepareRetiring();
+
 // Frees everything retired, now (the toolkit is going).
 void FreeRetired();
 

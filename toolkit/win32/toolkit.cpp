@@ -34,6 +34,7 @@ bool TakesDialogKeys(HWND hwnd) {
 }  // namespace
 
 Toolkit::Toolkit() : title_(ExecutableStem()), dpiX_(ScreenDpiX()), dpiY_(ScreenDpiY()) {
+  PrepareRetiring();
   Window::RegisterWindowClass();
   Container::RegisterWindowClass();
 }
