@@ -11,19 +11,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json FontToJson(const Font& f) {
-  Json j = Json::object();
-  j["Name"] = f.Name;
-  j["Size"] = static_cast<double>(f.Size) / Font::kSizeUnitsPerPoint;
-  j["Bold"] = f.Bold();
-  j["Italic"] = f.Italic;
-  j["Underline"] = f.Underline;
-  j["Strikethrough"] = f.Strikethrough;
-  j["Weight"] = f.Weight;
-  j["Charset"] = f.Charset;
-  return j;
-}
-
+// A scalar value as the JSON library holds it; texts and fonts are written
+// by WriteValue without one.
 Json ToJson(const PropertyValue& v) {
   struct Visitor {
     Json operator()(std::monostate) const { return nullptr; }
@@ -31,10 +20,27 @@ Json ToJson(const PropertyValue& v) {
     Json operator()(std::int64_t i) const { return i; }
     Json operator()(double d) const { return std::isfinite(d) ? Json(d) : Json(nullptr); }
     Json operator()(const std::string& s) const { return s; }
-    Json operator()(const FontRef& f) const { return f ? FontToJson(*f) : Json(nullptr); }
+    Json operator()(const FontRef&) const { return nullptr; }
     Json operator()(const OtherValue&) const { return nullptr; }
   };
   return std::visit(Visitor{}, v);
+}
+
+// Whether the JSON library writes s between its quotes as it is: nothing to
+// escape and all of it UTF-8.
+bool WrittenAsItIs(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      if (c < 0x20 || c == '"' || c == '\\') return false;
+      ++i;
+    } else {
+      const std::size_t length = Utf8SequenceLength(s.substr(i));
+      if (length == 0) return false;
+      i += length;
+    }
+  }
+  return true;
 }
 
 // Writes nested objects exactly as the JSON library writes the same ordered
@@ -53,8 +59,19 @@ class ObjectWriter {
     if (!empty_.back()) out_ += ',';
     empty_.back() = false;
     NewLine(empty_.size());
-    out_ += Json(std::string(name)).dump();
+    Text(name);
     out_ += indent_ < 0 ? ":" : ": ";
+  }
+  // A text as the library writes it, copied once: a text of nothing to
+  // escape straight from where it is kept, any other through the library.
+  void Text(std::string_view text) {
+    if (WrittenAsItIs(text)) {
+      out_ += '"';
+      out_ += text;
+      out_ += '"';
+    } else {
+      out_ += Json(std::string(text)).dump();
+    }
   }
   // A value's own lines are shifted to the depth it is written at; a raw
   // line break is always the library's own, as it escapes those in texts.
@@ -110,6 +127,40 @@ std::vector<std::size_t> LastOfEachName(std::size_t count, const NameAt& nameAt)
   return last;
 }
 
+void WriteFont(ObjectWriter& out, const Font& f) {
+  out.Open();
+  out.Name("Name");
+  out.Text(f.Name);
+  out.Name("Size");
+  out.Value(static_cast<double>(f.Size) / Font::kSizeUnitsPerPoint);
+  out.Name("Bold");
+  out.Value(f.Bold());
+  out.Name("Italic");
+  out.Value(f.Italic);
+  out.Name("Underline");
+  out.Value(f.Underline);
+  out.Name("Strikethrough");
+  out.Value(f.Strikethrough);
+  out.Name("Weight");
+  out.Value(f.Weight);
+  out.Name("Charset");
+  out.Value(f.Charset);
+  out.Close();
+}
+
+// A large text or font name is written with no copy of it but the one in
+// the output: the library would hold it in its own value and again in the
+// text it writes.
+void WriteValue(ObjectWriter& out, const PropertyValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    out.Text(*text);
+  } else if (const auto* font = std::get_if<FontRef>(&value); font && *font) {
+    WriteFont(out, **font);
+  } else {
+    out.Value(ToJson(value));
+  }
+}
+
 void WriteEntries(ObjectWriter& out, const MemoryPropertyBag& bag) {
   const auto entries = bag.Entries();
   out.Open();
@@ -117,7 +168,7 @@ void WriteEntries(ObjectWriter& out, const MemoryPropertyBag& bag) {
        LastOfEachName(entries.size(), [&](std::size_t j) { return entries.NameAt(j); })) {
     const auto [name, value] = entries[i];
     out.Name(name);
-    out.Value(ToJson(value));
+    WriteValue(out, value);
   }
   out.Close();
 }

@@ -16,9 +16,9 @@ bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 }  // namespace
 
-std::size_t TextCursor::SequenceAt(std::size_t offset) const {
+std::size_t Utf8SequenceLength(std::string_view s) {
   const auto at = [&](std::size_t i) {
-    return offset + i < text_.size() ? static_cast<unsigned char>(text_[offset + i]) : 0u;
+    return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u;
   };
   const unsigned char lead = at(0);
   // Second-byte bounds rule out overlong forms, surrogates and code points
@@ -43,6 +43,10 @@ std::size_t TextCursor::SequenceAt(std::size_t offset) const {
   for (std::size_t i = 2; i < length; ++i)
     if (!IsContinuation(static_cast<unsigned char>(at(i)))) return 0;
   return length;
+}
+
+std::size_t TextCursor::SequenceAt(std::size_t offset) const {
+  return Utf8SequenceLength(text_.substr(offset));
 }
 
 char TextCursor::Read(std::size_t offset) {

@@ -7,6 +7,10 @@
 
 namespace tk {
 
+// Length of the well-formed UTF-8 sequence at the start of s, 0 if none:
+// overlong forms, surrogates and code points above U+10FFFF are none.
+std::size_t Utf8SequenceLength(std::string_view s);
+
 // A place in a text: 1-based line and column, the column counting
 // characters (UTF-8 sequences), not bytes.
 struct TextPlace {

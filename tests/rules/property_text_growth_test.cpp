@@ -85,6 +85,34 @@ TEST(PropertyTextGrowth, ALargeTextCostsItsOwnSize) {
     EXPECT_LT(PeakWhileReading(c.text), c.copies * large.size() + kMegabyte / 4) << c.name;
 }
 
+// Peak bytes allocated while saving sets, beyond what was live before.
+std::size_t PeakWhileSaving(const PropertySets& sets) {
+  const std::size_t before = liveBytes;
+  peakBytes = before;
+  const std::string text = FormatPropertySets(sets);
+  return peakBytes - before;
+}
+
+// A large text is written straight into the text saved, which may double
+// its room once: the JSON library's own value and the text it wrote, each
+// shifted into the whole, took five times the text. (A text value is read
+// out of its set as a copy first.)
+TEST(PropertyTextGrowth, ALargeTextSavesInAFewTimesItsSize) {
+  const std::string large(4 * kMegabyte, 'A');
+  const struct {
+    const char* name;
+    MemoryPropertyBag set;
+    std::size_t copies;
+  } cases[] = {
+      {"a font's name", MemoryPropertyBag({{"Font", MakeFont({.Name = large})}}), 3},
+      {"an entry's name", MemoryPropertyBag({{large, true}}), 3},
+      {"a text", MemoryPropertyBag({{"Note", large}}), 4},
+  };
+  for (const auto& c : cases)
+    EXPECT_LT(PeakWhileSaving({{"Tolvane1", c.set}}), c.copies * large.size() + kMegabyte / 4)
+        << c.name;
+}
+
 // Each key of one control used to be found by a scan of the ones before
 // it: these sets took minutes to read, so ctest's timeout catches a return.
 TEST(PropertyTextGrowth, ManyKeysAndManyControlsReadInOnePass) {

@@ -240,6 +240,56 @@ TEST(PropertyText, ALargeSetHoldsWhatStoringEachEntryInTurnHolds) {
       FormatPropertySets({{"Small", small}, {"Large", expected}}));
 }
 
+// Texts, names and font names are written without the JSON library's own
+// value where nothing in them needs escaping: every kind of byte still
+// comes out as the library writes the same ordered document, and a text
+// that is not UTF-8 is refused as the library refuses it.
+TEST(PropertyText, TextsAreWrittenAsTheJsonLibraryWritesThem) {
+  const std::string written[] = {
+      "plain",
+      "",
+      "say \"hi\"",
+      "back\\slash",
+      "a/b",
+      "\x01",
+      "\x1f",
+      "\n\t\b\f\r",
+      "del \x7f",
+      "caf\xc3\xa9",
+      "\xe2\x82\xac",
+      "\xf0\x9f\x98\x80",
+      "\xef\xbf\xbf",
+      "\xf4\x8f\xbf\xbf",
+      std::string(5000, 'A') + "\xc3\xa9",
+  };
+  for (const std::string& text : written) {
+    const Font font{.Name = text, .Size = 82500, .Weight = 700, .Italic = true};
+    const MemoryPropertyBag bag(
+        {{"Note", text}, {"Max", std::int64_t{1}}, {text + "!", true}, {"Font", MakeFont(font)}});
+    nlohmann::ordered_json entries;
+    entries["Note"] = text;
+    entries["Max"] = 1;
+    entries[text + "!"] = true;
+    entries["Font"] = {{"Name", text},   {"Size", 8.25},       {"Bold", true},
+                       {"Italic", true}, {"Underline", false}, {"Strikethrough", false},
+                       {"Weight", 700},  {"Charset", 0}};
+    nlohmann::ordered_json doc;
+    doc[text] = entries;
+    EXPECT_EQ(FormatPropertySets({{text, bag}}), doc.dump(2)) << text.substr(0, 40);
+    EXPECT_EQ(FormatPropertySet(bag), entries.dump()) << text.substr(0, 40);
+  }
+  const std::string refused[] = {"\xc0\x80", "\xed\xa0\x80", "\xf5\x80\x80\x80",
+                                 "\xe2\x82", "\x80",         std::string(5000, 'A') + "\xff"};
+  for (const std::string& text : refused) {
+    EXPECT_THROW(nlohmann::ordered_json(text).dump(), nlohmann::json::type_error);
+    EXPECT_THROW(FormatPropertySet(MemoryPropertyBag({{"Note", text}})),
+                 nlohmann::json::type_error);
+    EXPECT_THROW(FormatPropertySet(MemoryPropertyBag({{text, true}})), nlohmann::json::type_error);
+    EXPECT_THROW(FormatPropertySet(MemoryPropertyBag({{"Font", MakeFont({.Name = text})}})),
+                 nlohmann::json::type_error);
+  }
+}
+
 // Saved today, loaded and saved again: the same text, byte for byte.
 TEST(PropertyText, LoadsAndSavesToTheSameText) {
   Font font{.Name = "MS Sans Serif", .Size = 82500};
