@@ -178,6 +178,15 @@ Run MedianRun(const std::vector<Run>& runs) {
   return {Median(ns), Median(peak), Median(base), Median(bytes)};
 }
 
+// The growth table's run: the fastest time, since another program on the
+// machine only ever adds to it (small sets ran at two speeds, 13 and 22 ms,
+// on a busy one), and the median of the rest.
+Run GrowthRun(const std::vector<Run>& runs) {
+  Run run = MedianRun(runs);
+  for (const Run& r : runs) run.ns = std::min(run.ns, r.ns);
+  return run;
+}
+
 std::string Format(const char* format, double value) {
   char out[64];
   std::snprintf(out, sizeof out, format, value);
@@ -190,8 +199,8 @@ void PrintGrowth(const std::vector<Case>& cases) {
   std::map<std::pair<int, std::size_t>, Run> saves;
   for (const Case& c : cases)
     if (c.subject == "ours" && !c.runs.empty())
-      (c.save ? saves : ours)[{static_cast<int>(c.shape), c.megabytes}] = MedianRun(c.runs);
-  std::cout << "\nStored sets: load time and peak memory (median of each case's runs)\n";
+      (c.save ? saves : ours)[{static_cast<int>(c.shape), c.megabytes}] = GrowthRun(c.runs);
+  std::cout << "\nStored sets: load time (fastest of each case's runs) and peak memory (median)\n";
   std::printf("  %-24s %7s %11s %10s %12s %13s %11s\n", "shape", "size", "load time", "time/MB",
               "peak RSS", "above start", "per byte");
   std::vector<std::string> goals;
@@ -221,7 +230,7 @@ void PrintGrowth(const std::vector<Case>& cases) {
       previousMb = key.second;
     }
   }
-  std::cout << "\nStored sets saved: the time to write the sets loaded (median of each case's "
+  std::cout << "\nStored sets saved: the time to write the sets loaded (fastest of each case's "
                "runs)\n";
   std::printf("  %-24s %7s %11s %10s\n", "shape", "size", "save time", "time/MB");
   for (const SetShape shape :
@@ -300,7 +309,11 @@ int Main(int argc, char** argv) {
   // be compared with.
   const std::vector<std::size_t> sizes =
       smoke ? std::vector<std::size_t>{1} : std::vector<std::size_t>{1, 10, 100};
-  const int repetitions = smoke ? 1 : 3;
+  // A small set's time is the most at the mercy of a busy machine and the
+  // cheapest to repeat: its median, the base of every ratio, comes of more runs.
+  const auto repetitions = [smoke](std::size_t mb) {
+    return smoke ? 1 : mb <= 1 ? 11 : mb <= 10 ? 5 : 3;
+  };
   std::vector<Case> cases;
   for (const SetShape shape : {SetShape::kManyControls, SetShape::kManyKeys,
                                SetShape::kLargeFontName, SetShape::kLargeArray})
@@ -329,7 +342,7 @@ int Main(int argc, char** argv) {
         })
         ->UseManualTime()
         ->Iterations(1)
-        ->Repetitions(repetitions)
+        ->Repetitions(repetitions(c.megabytes))
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::RunSpecifiedBenchmarks();
