@@ -49,7 +49,7 @@ std::size_t TextCursor::SequenceAt(std::size_t offset) const {
   return Utf8SequenceLength(text_.substr(offset));
 }
 
-char TextCursor::Read(std::size_t offset) {
+char TextCursor::ReadAny(std::size_t offset) {
   unsigned char c = static_cast<unsigned char>(text_[offset]);
   bool bad = false;
   if (continuation_ > 0) {
@@ -72,13 +72,12 @@ char TextCursor::Read(std::size_t offset) {
   } else if (bad || !IsContinuation(c)) {
     ++here_.column;
   }
-  if (inString_ && !tailPlanned_ && continuation_ == 0 && offset - tokenStart_.offset >= kLongText)
-    PlanTail(offset);
+  if (offset >= planAt_ && continuation_ == 0) PlanTail(offset);
   return static_cast<char>(c);
 }
 
 void TextCursor::PlanTail(std::size_t offset) {
-  tailPlanned_ = true;
+  planAt_ = kNever;
   // The rest starts after the last byte the reader must see for itself, and
   // after offset, the byte it has just read (the end of a character). The
   // text is scanned from its start so that no escape is entered halfway.
@@ -114,7 +113,7 @@ std::size_t TextCursor::Skip() {
     if (!IsContinuation(static_cast<unsigned char>(c))) ++here_.column;
   passedOver_ += rest.size();
   tail_ = rest;
-  skipFrom_ = static_cast<std::size_t>(-1);
+  skipFrom_ = kNever;
   return skipTo_;
 }
 
@@ -132,6 +131,7 @@ void TextCursor::NoteToken(std::size_t offset, unsigned char c) {
       escaped_ = true;
     } else if (c == '"') {
       inString_ = false;
+      planAt_ = kNever;
     }
     return;
   }
@@ -141,7 +141,7 @@ void TextCursor::NoteToken(std::size_t offset, unsigned char c) {
   }
   if (c == '"') {
     inString_ = true;
-    tailPlanned_ = false;
+    planAt_ = offset + kLongText;
   }
   if (c == '"' || IsStructural(c) || afterBreak_) tokenStart_ = {offset, here_};
   afterBreak_ = IsStructural(c);

@@ -41,7 +41,27 @@ class TextCursor {
   explicit TextCursor(std::string_view text) : text_(text) {}
 
   // The byte at offset, the next one not yet read.
-  char Read(std::size_t offset);
+  char Read(std::size_t offset) {
+    const auto c = static_cast<unsigned char>(text_[offset]);
+    // Most bytes are a text's plain ones, blanks between tokens or a number's
+    // digits: they need only counting, here where the reader's loop can have
+    // them inline.
+    if (inString_) {
+      if (!escaped_ && continuation_ == 0 && c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+        ++here_.column;
+        if (offset >= planAt_) PlanTail(offset);
+        return static_cast<char>(c);
+      }
+    } else if (c == ' ') {
+      afterBreak_ = true;
+      ++here_.column;
+      return ' ';
+    } else if (c >= '0' && c <= '9' && !afterBreak_) {
+      ++here_.column;  // a number's digit after its first
+      return static_cast<char>(c);
+    }
+    return ReadAny(offset);
+  }
 
   // Where the latest token read so far starts (a text value's opening quote).
   const Mark& TokenStart() const { return tokenStart_; }
@@ -95,6 +115,8 @@ class TextCursor {
  private:
   // Length of the well-formed UTF-8 sequence starting at offset, 0 if none.
   std::size_t SequenceAt(std::size_t offset) const;
+  // Read for any byte.
+  char ReadAny(std::size_t offset);
   void NoteToken(std::size_t offset, unsigned char c);
   // Plans to pass over the plain rest of the long text being read.
   void PlanTail(std::size_t offset);
@@ -110,10 +132,11 @@ class TextCursor {
   Mark tokenStart_{0, {1, 1}};
   std::optional<Mark> firstBad_;
   std::optional<std::size_t> lastBad_;
-  bool tailPlanned_ = false;  // the text being read was checked for a plain rest
-  std::size_t skipFrom_ = static_cast<std::size_t>(-1);  // the byte after which to pass over
-  std::size_t skipTo_ = 0;                               // the closing quote
-  std::size_t passedOver_ = 0;                           // bytes never handed to the reader
+  static constexpr std::size_t kNever = static_cast<std::size_t>(-1);
+  std::size_t planAt_ = kNever;    // where the text being read is checked for a plain rest
+  std::size_t skipFrom_ = kNever;  // the byte after which to pass over
+  std::size_t skipTo_ = 0;         // the closing quote
+  std::size_t passedOver_ = 0;     // bytes never handed to the reader
   std::optional<std::string_view> tail_;
 };
 
