@@ -3,9 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <vector>
 
@@ -13,6 +16,9 @@
 #include "toolkit/qt/colours.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/native.h"
+
+// Qt's own: the style option a scroll bar paints with (QScrollBar's friend).
+QStyleOptionSlider qt_qscrollbarStyleOption(QScrollBar* scrollBar);
 
 namespace tolvane::testing {
 namespace {
@@ -39,12 +45,41 @@ TEST(QtContainer, TextHeightMeasuresTheFontObjectAsItIsNow) {
   EXPECT_EQ(f.host.TextHeight("1\n2"), large * 2);
 }
 
+// What a container shows: the colour it paints where no child covers it
+// (BareControls puts the text box at x 1..61 and the bar at x 68..84).
+QColor BackgroundShown(tk::Container& host) {
+  return tk::qt::NativeWidget(host).grab().toImage().pixelColor(64, 10);
+}
+
+// The palette the scroll bar is drawn with: Qt's style option for it.
+QPalette BarDrawsWith(tk::ScrollBar& bar) {
+  return qt_qscrollbarStyleOption(&tk::qt::NativeWidget(bar)).palette;
+}
+
+// Whether some pixel of the scroll bar is strongly of this hue: its arrows
+// are drawn in the container's foreground.
+bool BarShowsHue(tk::ScrollBar& bar, const QColor& hue) {
+  const QImage image = tk::qt::NativeWidget(bar).grab().toImage();
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor p = image.pixelColor(x, y);
+      const int r = p.red();
+      const int g = p.green();
+      const int b = p.blue();
+      const bool strong =
+          (hue.red() > 128 ? r : -r) + (hue.green() > 128 ? g : -g) + (hue.blue() > 128 ? b : -b) >
+          hue.red() + hue.green() + hue.blue() - 255 + 60;
+      if (strong) return true;
+    }
+  }
+  return false;
+}
+
 TEST(QtContainer, SystemColourIndexFiveGivesTheBaseColour) {
   BareControls f;
   f.host.SetBackColor(tk::kWindowBackground);
   f.text.SetBackColor(0x0000FF00u);
-  EXPECT_EQ(tk::qt::NativeWidget(f.host).palette().color(QPalette::Window),
-            QApplication::palette().color(QPalette::Base));
+  EXPECT_EQ(BackgroundShown(f.host), QApplication::palette().color(QPalette::Base));
   EXPECT_EQ(tk::qt::NativeWidget(f.text).palette().color(QPalette::Base), QColor(0, 255, 0));
   EXPECT_EQ(f.text.BackColor(), 0x0000FF00u);
 }
@@ -63,10 +98,11 @@ TEST(QtContainer, OwnColoursStayWhenTheWindowsPaletteChanges) {
   }
   tk::qt::NativeWidget(*f.window).setPalette(dark);
 
-  const QPalette host = tk::qt::NativeWidget(f.host).palette();
-  EXPECT_EQ(host.color(QPalette::Active, QPalette::Window),
+  EXPECT_EQ(BackgroundShown(f.host), tk::qt::ResolveColour(f.host.BackColor(), system));
+  const QPalette bar = BarDrawsWith(f.bar);
+  EXPECT_EQ(bar.color(QPalette::Active, QPalette::Window),
             tk::qt::ResolveColour(f.host.BackColor(), system));
-  EXPECT_EQ(host.color(QPalette::Active, QPalette::WindowText),
+  EXPECT_EQ(bar.color(QPalette::Active, QPalette::WindowText),
             tk::qt::ResolveColour(f.host.ForeColor(), system));
   const QPalette text = tk::qt::NativeWidget(f.text).palette();
   EXPECT_EQ(text.color(QPalette::Active, QPalette::Base),
@@ -82,41 +118,44 @@ TEST(QtContainer, EachContainerShowsItsOwnColoursWhateverTheOthersAsked) {
   QWidget& window = tk::qt::NativeWidget(*f.window);
   const tk::Colour defaultBack = tk::SystemColour(15);
   const tk::Colour defaultFore = tk::SystemColour(18);
+  const tk::Colour red = 0x000000FFu;
+  const tk::Colour green = 0x0000FF00u;
+  const tk::Colour blue = 0x00FF0000u;
   struct Asked {
     tk::Colour back;
     tk::Colour fore;
     bool newWindowPalette;
   };
   const Asked rows[] = {
-      {0x000000FFu, defaultFore, false}, {0x0000FF00u, defaultFore, false},
-      {0x000000FFu, defaultFore, false}, {defaultBack, 0x00FF0000u, false},
-      {0x000000FFu, defaultFore, true},  {defaultBack, 0x00FF0000u, false},
+      {red, defaultFore, false},  {green, defaultFore, false}, {red, defaultFore, false},
+      {defaultBack, blue, false}, {red, defaultFore, true},    {defaultBack, blue, false},
   };
-  std::vector<tk::Container*> hosts;
+  struct Made {
+    tk::Container* host;
+    tk::ScrollBar* bar;
+  };
+  std::vector<Made> made;
   for (const Asked& row : rows) {
     if (row.newWindowPalette) {
       QPalette changed = window.palette();
-      changed.setColor(QPalette::Disabled, QPalette::WindowText, QColor(1, 2, 3));
+      changed.setColor(QPalette::Window, QColor(1, 2, 3));
       window.setPalette(changed);
     }
     tk::Container& host =
-        f.window->AddContainer({{120, 700, 1305, 315}, static_cast<int>(hosts.size()) + 3});
+        f.window->AddContainer({{120, 700, 1305, 315}, static_cast<int>(made.size()) + 3});
+    tk::ScrollBar& bar = host.AddScrollBar();
+    bar.Move(68, 0, 16, 21);
     host.SetBackColor(row.back);
     host.SetForeColor(row.fore);
-    hosts.push_back(&host);
+    made.push_back({&host, &bar});
   }
   const QPalette system = QApplication::palette();
-  for (std::size_t i = 0; i < hosts.size(); ++i) {
-    const QPalette shown = tk::qt::NativeWidget(*hosts[i]).palette();
-    EXPECT_EQ(shown.color(QPalette::Active, QPalette::Window),
-              tk::qt::ResolveColour(rows[i].back, system))
-        << i;
-    EXPECT_EQ(shown.color(QPalette::Inactive, QPalette::WindowText),
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(BackgroundShown(*made[i].host), tk::qt::ResolveColour(rows[i].back, system)) << i;
+    EXPECT_EQ(BarDrawsWith(*made[i].bar).color(QPalette::Inactive, QPalette::WindowText),
               tk::qt::ResolveColour(rows[i].fore, system))
         << i;
-    EXPECT_EQ(shown.color(QPalette::Disabled, QPalette::WindowText),
-              window.palette().color(QPalette::Disabled, QPalette::WindowText))
-        << i;
+    EXPECT_EQ(BarShowsHue(*made[i].bar, QColor(0, 0, 255)), rows[i].fore == blue) << i;
   }
 }
 

@@ -51,7 +51,6 @@ QtContainer::QtContainer(QtToolkit& toolkit, const ContainerSettings& settings, 
       backColour_(SystemColour(15)),
       foreColour_(SystemColour(18)),
       userMode_(settings.userMode) {
-  ApplyColours();
   setGeometry(PixelRect(settings.twips, toolkit_));
 }
 
@@ -70,24 +69,27 @@ ScrollBar& QtContainer::AddScrollBar() {
 void QtContainer::SetBackColor(Colour colour) {
   if (colour == backColour_) return;
   backColour_ = colour;
-  ApplyColours();
+  // The container's background and its scroll bar's look show it.
+  update();
 }
 
 void QtContainer::SetForeColor(Colour colour) {
   if (colour == foreColour_) return;
   foreColour_ = colour;
-  ApplyColours();
+  update();
 }
 
-void QtContainer::ApplyColours() {
-  QPalette shown = palette();
+QColor QtContainer::BackColour() const {
+  return ResolveColour(backColour_, QApplication::palette());
+}
+
+QPalette QtContainer::ShownPalette(const QPalette& over) const {
   const QPalette system = QApplication::palette();
-  const QColor back = ResolveColour(backColour_, system);
-  const QColor fore = ResolveColour(foreColour_, system);
-  // A palette of its own costs the container and each child a palette
-  // change; while the inherited one already shows these colours, none is set.
-  if (!testAttribute(Qt::WA_SetPalette) && Shows(shown, back, fore)) return;
-  setPalette(WithColours(shown, back, fore));
+  QPalette shown =
+      WithColours(over, ResolveColour(backColour_, system), ResolveColour(foreColour_, system));
+  // The group a widget's state picks (disabled, inactive) is the child's.
+  shown.setCurrentColorGroup(over.currentColorGroup());
+  return shown;
 }
 
 QPalette QtContainer::WithColours(const QPalette& over, const QColor& back, const QColor& fore) {
@@ -115,24 +117,6 @@ QPalette QtContainer::WithColours(const QPalette& over, const QColor& back, cons
   if (!last) qAddPostRoutine([] { last.reset(); });
   last = Built{over.cacheKey(), over.resolveMask(), back.rgba(), fore.rgba(), shown};
   return shown;
-}
-
-void QtContainer::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  // Shown through the parent's palette, the colours would follow a palette
-  // the window takes later: the container's own take over then.
-  if (event->type() == QEvent::PaletteChange && !testAttribute(Qt::WA_SetPalette)) ApplyColours();
-}
-
-bool QtContainer::Shows(const QPalette& palette, const QColor& back, const QColor& fore) {
-  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-    if (palette.color(group, QPalette::WindowText) != fore) return false;
-  }
-  for (const QPalette::ColorGroup group :
-       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    if (palette.color(group, QPalette::Window) != back) return false;
-  }
-  return true;
 }
 
 bool QtContainer::Enabled() const { return isEnabledTo(parentWidget()); }
@@ -197,7 +181,7 @@ void QtContainer::paintEvent(QPaintEvent* event) {
   // Filled here rather than by autoFillBackground: an opaque child makes its
   // window subtract it from every repaint, so each spinner more would cost
   // every repaint of the window more.
-  QPainter(this).fillRect(event->rect(), palette().brush(QPalette::Window));
+  QPainter(this).fillRect(event->rect(), BackColour());
   DeliverPaint();
 }
 

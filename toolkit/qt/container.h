@@ -56,15 +56,19 @@ class QtContainer final : public QWidget, public tk::Container {
   // announces property changes (the Qt widget's signals).
   std::function<void(std::string_view name)> changeWatcher;
 
+  // The background colour as the container paints it.
+  QColor BackColour() const;
+  // A child's palette with the container's colours over it: the background
+  // as Window, the foreground as WindowText. The container keeps the
+  // palette it inherits, so that its children need no palette change of
+  // their own; the scroll bar draws with this one.
+  QPalette ShownPalette(const QPalette& over) const;
+
  protected:
-  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void DeliverPaint();
-  void ApplyColours();
-  // Whether the palette shows this background and foreground colour.
-  static bool Shows(const QPalette& palette, const QColor& back, const QColor& fore);
   // The palette with these background and foreground colours set over it.
   static QPalette WithColours(const QPalette& over, const QColor& back, const QColor& fore);
 

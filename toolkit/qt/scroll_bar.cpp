@@ -13,6 +13,7 @@
 
 #include "toolkit/error.h"
 #include "toolkit/qt/accessible_scroll_bar.h"
+#include "toolkit/qt/container.h"
 #include "toolkit/qt/scroll_range.h"
 #include "toolkit/qt/toolkit.h"
 #include "toolkit/qt/units.h"
@@ -238,16 +239,27 @@ void QtScrollBar::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
+const QtContainer* QtScrollBar::Container() const {
+  return dynamic_cast<const QtContainer*>(parentWidget());
+}
+
+void QtScrollBar::initStyleOption(QStyleOptionSlider* option) const {
+  QScrollBar::initStyleOption(option);
+  if (const QtContainer* container = Container()) {
+    option->palette = container->ShownPalette(option->palette);
+  }
+}
+
 void QtScrollBar::CoverOwnBackground(bool cover) {
-  // Only a plain colour beneath is painted the same by the bar as by its
+  // Only an opaque colour beneath is painted the same by the bar as by its
   // container.
-  const QBrush& beneath = parentWidget()->palette().brush(QPalette::Window);
-  const bool can = beneath.style() == Qt::SolidPattern && beneath.isOpaque();
+  const QtContainer* container = Container();
+  const bool can = container != nullptr && container->BackColour().alpha() == 255;
   setAttribute(Qt::WA_OpaquePaintEvent, cover && can);
 }
 
 void QtScrollBar::FillBeneath(QPainter& painter) const {
-  painter.fillRect(rect(), parentWidget()->palette().brush(QPalette::Window));
+  if (const QtContainer* container = Container()) painter.fillRect(rect(), container->BackColour());
 }
 
 void QtScrollBar::timerEvent(QTimerEvent* event) {
@@ -334,7 +346,7 @@ std::optional<ScrollBarLookKey> QtScrollBar::LookKey(const QStyleOptionSlider& o
   if (isSliderDown()) return std::nullopt;
   ScrollBarLookKey key;
   key.style = style();
-  key.palette = palette();
+  key.palette = option.palette;
   key.size = size();
   key.devicePixelRatio = devicePixelRatioF();
   key.state = static_cast<int>(option.state);

@@ -14,6 +14,7 @@ class QStyleOptionSlider;
 
 namespace tk::qt {
 
+class QtContainer;
 class QtToolkit;
 
 // tk::ScrollBar as a vertical QScrollBar. The 16-bit Min, Max and Value are
@@ -62,6 +63,9 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   void mouseReleaseEvent(QMouseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // Qt's option with the container's colours: every look of the bar, its
+  // own drawing and Qt's, is drawn with them.
+  void initStyleOption(QStyleOptionSlider* option) const override;
   void sliderChange(SliderChange change) override;
   void timerEvent(QTimerEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
@@ -85,6 +89,8 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   void DrawLook(QPainter& painter, const QStyleOptionSlider& option,
                 const ScrollBarLookKey& key) const;
   void ForgetPressedArrow();
+  // The container the bar stands in, or null once taken off it.
+  const QtContainer* Container() const;
   // While an arrow is held the bar paints the container's colour beneath
   // its look itself, so that the press and release repaint the bar alone,
   // not the container and window beneath it too. Only then: a window
