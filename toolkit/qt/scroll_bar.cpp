@@ -27,8 +27,8 @@ constexpr Qt::MouseButtons kTrackingButtons = Qt::LeftButton | Qt::MiddleButton;
 
 }  // namespace
 
-QtScrollBar::QtScrollBar(QtToolkit& toolkit, QWidget& parent)
-    : QScrollBar(Qt::Vertical, &parent), toolkit_(toolkit) {
+QtScrollBar::QtScrollBar(QtToolkit& toolkit, QtContainer& container)
+    : QScrollBar(Qt::Vertical, &container), toolkit_(toolkit), container_(container) {
   setFocusPolicy(Qt::StrongFocus);
   // Its menu would move Value with no button held, out of the capture rule.
   setContextMenuPolicy(Qt::NoContextMenu);
@@ -36,7 +36,7 @@ QtScrollBar::QtScrollBar(QtToolkit& toolkit, QWidget& parent)
   ShowRange();
   connect(this, &QAbstractSlider::valueChanged, [this](int position) { SliderMoved(position); });
   connect(this, &QAbstractSlider::actionTriggered, [this](int action) { PageStepped(action); });
-  if (parent.isVisible()) show();
+  if (container.isVisible()) show();
 }
 
 QtScrollBar::~QtScrollBar() { toolkit_.ReleaseCapture(Handle()); }
@@ -240,7 +240,7 @@ void QtScrollBar::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 const QtContainer* QtScrollBar::Container() const {
-  return dynamic_cast<const QtContainer*>(parentWidget());
+  return parentWidget() != nullptr ? &container_ : nullptr;
 }
 
 void QtScrollBar::initStyleOption(QStyleOptionSlider* option) const {

@@ -22,7 +22,7 @@ class QtToolkit;
 // scroll_range.h), so the top arrow always steps toward Min.
 class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusClient {
  public:
-  QtScrollBar(QtToolkit& toolkit, QWidget& parent);
+  QtScrollBar(QtToolkit& toolkit, QtContainer& container);
   ~QtScrollBar() override;
 
   Int16 Min() const override { return min_; }
@@ -117,6 +117,7 @@ class QtScrollBar final : public QScrollBar, public tk::ScrollBar, public FocusC
   ValueLook LookNow() const;
 
   QtToolkit& toolkit_;
+  const QtContainer& container_;      // the parent, until taken off it
   std::optional<ValueLook> painted_;  // as last painted
   Int16 min_ = 0;
   Int16 max_ = 32767;
