@@ -1,5 +1,6 @@
 #include "toolkit/property_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -73,6 +74,13 @@ class ObjectWriter {
       out_ += Json(std::string(text)).dump();
     }
   }
+  // A whole number, true, false or null, as the library writes them; the
+  // library's writer is set up afresh for every value it writes.
+  void Integer(std::int64_t i) {
+    char digits[24];
+    out_.append(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
+  }
+  void Word(std::string_view word) { out_ += word; }
   // A value's own lines are shifted to the depth it is written at; a raw
   // line break is always the library's own, as it escapes those in texts.
   void Value(const Json& value) {
@@ -133,18 +141,19 @@ void WriteFont(ObjectWriter& out, const Font& f) {
   out.Text(f.Name);
   out.Name("Size");
   out.Value(static_cast<double>(f.Size) / Font::kSizeUnitsPerPoint);
+  const auto boolean = [&](bool b) { out.Word(b ? "true" : "false"); };
   out.Name("Bold");
-  out.Value(f.Bold());
+  boolean(f.Bold());
   out.Name("Italic");
-  out.Value(f.Italic);
+  boolean(f.Italic);
   out.Name("Underline");
-  out.Value(f.Underline);
+  boolean(f.Underline);
   out.Name("Strikethrough");
-  out.Value(f.Strikethrough);
+  boolean(f.Strikethrough);
   out.Name("Weight");
-  out.Value(f.Weight);
+  out.Integer(f.Weight);
   out.Name("Charset");
-  out.Value(f.Charset);
+  out.Integer(f.Charset);
   out.Close();
 }
 
@@ -156,8 +165,15 @@ void WriteValue(ObjectWriter& out, const PropertyValue& value) {
     out.Text(*text);
   } else if (const auto* font = std::get_if<FontRef>(&value); font && *font) {
     WriteFont(out, **font);
+  } else if (const auto* i = std::get_if<std::int64_t>(&value)) {
+    out.Integer(*i);
+  } else if (const auto* b = std::get_if<bool>(&value)) {
+    out.Word(*b ? "true" : "false");
+  } else if (std::holds_alternative<std::monostate>(value) ||
+             std::holds_alternative<OtherValue>(value)) {
+    out.Word("null");
   } else {
-    out.Value(ToJson(value));
+    out.Value(ToJson(value));  // a real number, or no font at all
   }
 }
 

@@ -240,11 +240,12 @@ TEST(PropertyText, ALargeSetHoldsWhatStoringEachEntryInTurnHolds) {
       FormatPropertySets({{"Small", small}, {"Large", expected}}));
 }
 
-// Texts, names and font names are written without the JSON library's own
-// value where nothing in them needs escaping: every kind of byte still
-// comes out as the library writes the same ordered document, and a text
-// that is not UTF-8 is refused as the library refuses it.
-TEST(PropertyText, TextsAreWrittenAsTheJsonLibraryWritesThem) {
+// Values are written without the JSON library's writer where they can be
+// (a text with nothing to escape, a whole number, true, false, null):
+// every kind of byte and of value still comes out as the library writes
+// the same ordered document, and a text that is not UTF-8 is refused as the
+// library refuses it.
+TEST(PropertyText, ValuesAreWrittenAsTheJsonLibraryWritesThem) {
   const std::string written[] = {
       "plain",
       "",
@@ -278,6 +279,44 @@ TEST(PropertyText, TextsAreWrittenAsTheJsonLibraryWritesThem) {
     EXPECT_EQ(FormatPropertySets({{text, bag}}), doc.dump(2)) << text.substr(0, 40);
     EXPECT_EQ(FormatPropertySet(bag), entries.dump()) << text.substr(0, 40);
   }
+  // Every other kind of value, in a set and in a font.
+  const MemoryPropertyBag kinds(
+      {{"Min", std::int64_t{INT64_MIN}},
+       {"Max", std::int64_t{INT64_MAX}},
+       {"Zero", std::int64_t{0}},
+       {"Minus", std::int64_t{-7}},
+       {"On", true},
+       {"Off", false},
+       {"Gone", std::monostate{}},
+       {"List", OtherValue{"array"}},
+       {"Ratio", 2.5},
+       {"Huge", std::numeric_limits<double>::infinity()},
+       {"NoFont", FontRef{}},
+       {"Font", MakeFont({.Name = "A", .Size = 1, .Weight = 1000, .Charset = 255})}});
+  const nlohmann::ordered_json kindsAsJson = {{"Min", INT64_MIN},
+                                              {"Max", INT64_MAX},
+                                              {"Zero", 0},
+                                              {"Minus", -7},
+                                              {"On", true},
+                                              {"Off", false},
+                                              {"Gone", nullptr},
+                                              {"List", nullptr},
+                                              {"Ratio", 2.5},
+                                              {"Huge", nullptr},
+                                              {"NoFont", nullptr},
+                                              {"Font",
+                                               {{"Name", "A"},
+                                                {"Size", 0.0001},
+                                                {"Bold", true},
+                                                {"Italic", false},
+                                                {"Underline", false},
+                                                {"Strikethrough", false},
+                                                {"Weight", 1000},
+                                                {"Charset", 255}}}};
+  EXPECT_EQ(FormatPropertySets({{"K", kinds}}),
+            nlohmann::ordered_json({{"K", kindsAsJson}}).dump(2));
+  EXPECT_EQ(FormatPropertySet(kinds), kindsAsJson.dump());
+
   const std::string refused[] = {"\xc0\x80", "\xed\xa0\x80", "\xf5\x80\x80\x80",
                                  "\xe2\x82", "\x80",         std::string(5000, 'A') + "\xff"};
   for (const std::string& text : refused) {
