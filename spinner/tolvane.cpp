@@ -24,6 +24,23 @@ int CharacterCount(const std::string& text) {
   return count;
 }
 
+// Raises a flag of the spinner for a scope; lowers it at the end, also when
+// a handler throws, unless the spinner is gone by then.
+template <class Alive>
+class RaisedFor {
+ public:
+  RaisedFor(bool& flag, const Alive& alive) : flag_(flag), alive_(alive) { flag_ = true; }
+  ~RaisedFor() {
+    if (alive_) flag_ = false;
+  }
+  RaisedFor(const RaisedFor&) = delete;
+  RaisedFor& operator=(const RaisedFor&) = delete;
+
+ private:
+  bool& flag_;
+  const Alive& alive_;
+};
+
 template <class Child>
 void MoveToDesignPlace(Child& child, const tk::Rect& twips, const tk::Toolkit& services) {
   const float x = services.TwipsPerPixelX();
@@ -134,8 +151,11 @@ void Tolvane::txtValue_KeyDown(int& KeyCode, int /*Shift: arrows step whatever i
   const Alive alive(*this);
   const WorkingInt inc =
       accelerate_ && arrowKey ? WorkingInt{step} * HoldFactor(up ? -1 : 1) : WorkingInt{step};
-  scrValue.SetValue(up ? StepTowardMin(scrValue.Value(), inc, scrValue.Min())
-                       : StepTowardMax(scrValue.Value(), inc, scrValue.Max()));
+  {
+    const RaisedFor stepping(keyStepping_, alive);
+    scrValue.SetValue(up ? StepTowardMin(scrValue.Value(), inc, scrValue.Min())
+                         : StepTowardMax(scrValue.Value(), inc, scrValue.Max()));
+  }
   if (!alive) return;
   ShowStep(alive, options_.selectOnStep);
 }
@@ -181,7 +201,9 @@ void Tolvane::scrValue_Change() {
     if (!alive) return;
   }
   // Changes made by code end here; only a mouse-driven change shows itself.
-  if (!ScrollBarHasCapture()) return;
+  // A key step shows its own value next, so the capture (under Wine a trip
+  // to the server) is not asked about.
+  if (keyStepping_ || !ScrollBarHasCapture()) return;
   const Alive alive(*this);
   ShowValue();
   if (!alive) return;

@@ -173,6 +173,7 @@ class Tolvane {
   bool showingStep_ = false;
   tk::Int16 lastBarValue_ = 0;  // the value before the bar's latest change
   bool accelerating_ = false;   // our own extra step of an arrow hold
+  bool keyStepping_ = false;    // a key step is setting the bar's value
 };
 
 }  // namespace tolvane

@@ -59,6 +59,8 @@ std::vector<Scenario> BuildScenarios() {
      12, "12", 1},
     {"a key after an arrow click snaps", 0, 100, 5, 7, {A::BottomArrow(), A::Key(Down)},
      20, "17", 2},
+    {"an arrow click after a key step shows its value", 0, 100, 5, 10,
+     {A::Tab(), A::Key(Down), A::BottomArrow()}, 20, "20", 2},
     {"top arrow moves toward Min", 0, 100, 5, 50, {A::Tab(), A::TopArrow()}, 45, "45", 1},
     {"arrow click with the text focused selects it", 0, 100, 5, 50,
      {A::Tab(), A::TopArrow(), A::Type("3")}, 5, "3", 2},
