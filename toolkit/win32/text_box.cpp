@@ -221,8 +221,9 @@ void TextBox::TextChanged() {
   if (now == shownText_) return;
   shownText_ = std::move(now);
   // Text set by code leaves the caret at the start before anyone hears of
-  // the change, whatever the control did with it.
-  if (settingText_) Select(0, 0);
+  // the change, whatever the control did with it. Wine's control has put it
+  // there already; moving the caret again would cost two server requests.
+  if (settingText_ && Selection() != std::pair{0, 0}) Select(0, 0);
   Notify(events.Change);
 }
 
