@@ -67,7 +67,14 @@ build-win32: deps
 	cmake --preset win32
 	cmake --build --preset win32 -j $(JOBS)
 
-test-win32: build-win32
+# The Wine prefix is made while the cross build runs; if making it failed,
+# the test script makes it again and shows why.
+test-win32: deps
+	cmake --preset win32
+	mkdir -p build
+	bash scripts/wine-prefix.sh >build/wineprefix.log 2>&1 & prefix=$$!; \
+	  cmake --build --preset win32 -j $(JOBS); built=$$?; \
+	  wait $$prefix || true; exit $$built
 	bash scripts/run-win32-tests.sh build/win32
 test: test-win32
 
