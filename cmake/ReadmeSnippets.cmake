@@ -45,4 +45,7 @@ function(tolvane_readme_snippet name output)
   string(REPLACE ";" "" includes "${includes}")
   string(MAKE_C_IDENTIFIER "${name}" function)
   tolvane_write_if_changed(${output} "// Written from README.md by CMake; edit the README instead.\n${includes}\nvoid ReadmeSnippet_${function}() {\n${body}}\n")
+  # Its own unit where test files are batched, so its #include lines are
+  # shown to be enough.
+  set_source_files_properties(${output} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()

@@ -4,6 +4,12 @@
 # them, so the libraries and the README's snippets still show that they
 # include what they use.
 option(TOLVANE_PRECOMPILE_TEST_HEADERS "Precompile GoogleTest's and Qt's headers for the tests" ON)
+# GCC's optimized builds spend most of a test file's time generating the
+# inline code of GoogleTest, Qt and the standard library, again for every
+# file; a few test files compiled as one unit generate it once. Precompiled
+# headers saved nothing there. The clang build still compiles every test
+# file alone.
+option(TOLVANE_BATCH_TEST_FILES "Compile GCC's test files four to a unit" ON)
 
 # Whether NAME is reached from TARGET through the libraries whose headers
 # TARGET sees (its own links, then its dependencies' public ones).
@@ -72,6 +78,15 @@ function(_tolvane_test_headers target)
   if(NOT (gtest OR gtest_main OR gtest_source))
     return()
   endif()
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # A target whose files cannot share a unit sets UNITY_BUILD OFF itself.
+    # Four files a unit keep the build parallel and an edit's rebuild short.
+    get_target_property(unity ${target} UNITY_BUILD)
+    if(unity MATCHES "NOTFOUND$")
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+    endif()
+    return()
+  endif()
   set(headers <gtest/gtest.h> <functional> <memory> <string> <vector>)
   _tolvane_uses(${target} Qt6::Widgets widgets)
   if(widgets)
@@ -85,11 +100,14 @@ function(_tolvane_test_headers target)
 endfunction()
 
 # Gives every GoogleTest target defined under DIR (and its subfolders) the
-# precompiled headers.
+# precompiled headers with clang, the batched files with GCC.
 function(tolvane_precompile_test_headers dir)
-  # With GCC they saved nothing (at -O2 the code generation outweighs the
-  # parsing), and GCC 12 gives false array-bounds warnings through them.
-  if(NOT TOLVANE_PRECOMPILE_TEST_HEADERS OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # GCC 12 also gives false array-bounds warnings through precompiled headers.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    if(NOT TOLVANE_PRECOMPILE_TEST_HEADERS)
+      return()
+    endif()
+  elseif(NOT TOLVANE_BATCH_TEST_FILES)
     return()
   endif()
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)

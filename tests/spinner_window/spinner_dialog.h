@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/spinner_window/dialog_ids.h"
+#include "tolvane/spinner_window.h"
 #include "toolkit/win32/windows_api.h"
 
 namespace tolvane::testing {
@@ -19,6 +20,8 @@ struct Notice {
   friend bool operator==(const Notice&, const Notice&) = default;
 };
 void PrintTo(const Notice& notice, std::ostream* os);
+// The TSN_VALUECHANGED notice from one value to another.
+inline Notice ValueChanged(int from, int to) { return {WM_NOTIFY, TSN_VALUECHANGED, from, to}; }
 
 // The test dialog made from its resource template (modeless, hidden until
 // Show), with its spinner's notifications logged and real input delivered

@@ -13,7 +13,6 @@ namespace {
 using Notices = std::vector<Notice>;
 
 Notice Changed() { return {WM_COMMAND, TSN_CHANGE}; }
-Notice ValueChanged(int from, int to) { return {WM_NOTIFY, TSN_VALUECHANGED, from, to}; }
 
 std::string Properties(const SpinnerDialog& dialog) {
   const auto length = dialog.Send(TSM_GETPROPERTIES);

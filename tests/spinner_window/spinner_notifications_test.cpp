@@ -11,7 +11,6 @@ namespace {
 using Notices = std::vector<Notice>;
 
 Notice Command(UINT code) { return {WM_COMMAND, code}; }
-Notice ValueChanged(int from, int to) { return {WM_NOTIFY, TSN_VALUECHANGED, from, to}; }
 
 // A shown dialog, spinner at Min 0, Max 100, Increment 5, Value 0, focus on
 // the button before it.

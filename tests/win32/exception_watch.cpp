@@ -14,7 +14,7 @@ struct Record {
   DWORD code;
   void* address;
 };
-Record seen[kKept];
+Record kept[kKept];
 std::atomic<int> count{0};
 
 bool IsNotice(DWORD code) {
@@ -26,7 +26,7 @@ LONG CALLBACK Note(EXCEPTION_POINTERS* info) {
   const DWORD code = info->ExceptionRecord->ExceptionCode;
   if (!IsNotice(code)) {
     const int at = count.fetch_add(1);
-    if (at < kKept) seen[at] = {code, info->ExceptionRecord->ExceptionAddress};
+    if (at < kKept) kept[at] = {code, info->ExceptionRecord->ExceptionAddress};
   }
   return EXCEPTION_CONTINUE_SEARCH;
 }
@@ -46,7 +46,7 @@ std::vector<std::string> ExceptionWatch::Seen() const {
   for (int i = 0; i < total && i < kKept; ++i) {
     char line[64];
     std::snprintf(line, sizeof line, "exception 0x%08lx at %p",
-                  static_cast<unsigned long>(seen[i].code), seen[i].address);
+                  static_cast<unsigned long>(kept[i].code), kept[i].address);
     lines.emplace_back(line);
   }
   if (total > kKept) lines.push_back("and " + std::to_string(total - kKept) + " more");

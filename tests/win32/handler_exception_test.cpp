@@ -44,22 +44,22 @@ struct ThrowingHost {
   int runs = 0;
 };
 
-struct Row {
+struct Trigger {
   const char* name;
   // Raises the first Change: through the message loop, or straight from
   // the host's own code.
   std::function<void(Win32InputDriver&, ThrowingHost&)> trigger;
 };
 
-const Row kRows[] = {
+const Trigger kRows[] = {
     {"TypedDigit", [](Win32InputDriver& d, ThrowingHost& h) { d.TypeChar(*h.window, '7'); }},
     {"ArrowClick", [](Win32InputDriver& d, ThrowingHost& h) { d.ClickArrow(h.Bar(), true); }},
     {"ValueAssignment", [](Win32InputDriver&, ThrowingHost& h) { h.spinner->Value(30); }},
 };
 
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const Trigger& row, std::ostream* os) { *os << row.name; }
 
-class Win32HandlerException : public ::testing::TestWithParam<Row> {};
+class Win32HandlerException : public ::testing::TestWithParam<Trigger> {};
 
 // What a Change handler throws unwinds through no window procedure: it comes
 // out of the message loop (or the member the host called) once the message
@@ -84,7 +84,9 @@ TEST_P(Win32HandlerException, ReachesTheCallerOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Change, Win32HandlerException, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<Row>& row) { return row.param.name; });
+                         [](const ::testing::TestParamInfo<Trigger>& row) {
+                           return row.param.name;
+                         });
 
 }  // namespace
 }  // namespace tolvane::testing

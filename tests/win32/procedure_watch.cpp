@@ -17,7 +17,7 @@ struct Running {
 std::vector<Running> running;
 std::vector<std::string> seen;
 
-std::string ClassOf(HWND hwnd) {
+std::string ClassNameOf(HWND hwnd) {
   char name[64] = {};
   GetClassNameA(hwnd, name, static_cast<int>(std::size(name)));
   return name;
@@ -43,7 +43,7 @@ LRESULT CALLBACK OnDestroy(int code, WPARAM wParam, LPARAM lParam) {
       if (call.hwnd != going && !IsChild(going, call.hwnd)) continue;
       char line[128];
       std::snprintf(line, sizeof line, "a %s window was destroyed inside its message 0x%04x",
-                    ClassOf(call.hwnd).c_str(), call.message);
+                    ClassNameOf(call.hwnd).c_str(), call.message);
       seen.emplace_back(line);
     }
   }
@@ -75,7 +75,7 @@ std::vector<std::string> ProcedureWatch::Seen() const {
   for (const Running& call : running) {
     char line[128];
     std::snprintf(line, sizeof line, "an exception unwound through a %s window's message 0x%04x",
-                  ClassOf(call.hwnd).c_str(), call.message);
+                  ClassNameOf(call.hwnd).c_str(), call.message);
     faults.emplace_back(line);
   }
   return faults;
