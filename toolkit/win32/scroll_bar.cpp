@@ -32,6 +32,25 @@ int ArrowHeight(int barHeight) {
   return std::max(0, (barHeight - kShortestTrack) / 2);
 }
 
+// Under Wine, a change of an arrow's flags makes the control draw itself at
+// once, themed and with every arrow available, before the next paint draws
+// it as it is. A window without WS_VISIBLE draws nothing, so the bar goes
+// without it for the change and is drawn once, by the next paint.
+class UndrawnWhile {
+ public:
+  UndrawnWhile(HWND hwnd, bool wanted)
+      : hwnd_(wanted && (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) ? hwnd : nullptr) {
+    SetStyleBit(hwnd_, WS_VISIBLE, false);
+  }
+  ~UndrawnWhile() { SetStyleBit(hwnd_, WS_VISIBLE, true); }
+  UndrawnWhile(const UndrawnWhile&) = delete;
+  UndrawnWhile& operator=(const UndrawnWhile&) = delete;
+  bool Active() const { return hwnd_ != nullptr; }
+
+ private:
+  HWND hwnd_;
+};
+
 }  // namespace
 
 ScrollBar::ScrollBar(HWND parent, int controlId, std::function<void(HWND)> focusLeft)
@@ -178,32 +197,37 @@ void ScrollBar::ShowPosition() const {
   info.nPos = std::abs(value_ - min_);
   // Drawn with the next paint, not now: a key step then costs no synchronous
   // redraw, and several changes in one handler draw once.
-  SetScrollInfo(hwnd_.get(), SB_CTL, &info, FALSE);
-  // A new range makes the control's arrows available again.
-  shownArrows_ = ESB_ENABLE_BOTH;
-  ShowArrows();
+  const bool arrowsChange = shownArrows_ != ESB_ENABLE_BOTH || WantedArrows() != ESB_ENABLE_BOTH;
+  {
+    const UndrawnWhile undrawn(hwnd_.get(), arrowsChange && !NativeDrawsUnavailableArrows());
+    SetScrollInfo(hwnd_.get(), SB_CTL, &info, FALSE);
+    // A new range makes the control's arrows available again.
+    shownArrows_ = ESB_ENABLE_BOTH;
+    ShowArrows(!undrawn.Active());
+  }
   // Over a wide range most steps move the thumb by less than a pixel: a
   // control that would look as it was last painted is not painted again.
   if (painted_ && *painted_ == LookNow()) return;
   InvalidateRect(hwnd_.get(), nullptr, FALSE);
 }
 
-void ScrollBar::ShowArrows() const {
+UINT ScrollBar::WantedArrows() const {
   // An arrow that cannot move the value is drawn unavailable; the native
   // control greys both on its own while the whole bar is disabled.
   // ESB_DISABLE_BOTH would disable the control's window itself, so with a
   // single allowed value only the top arrow shows it.
-  UINT arrows = ESB_ENABLE_BOTH;
-  if (value_ == min_) {
-    arrows = ESB_DISABLE_UP;
-  } else if (value_ == max_) {
-    arrows = ESB_DISABLE_DOWN;
-  }
+  if (value_ == min_) return ESB_DISABLE_UP;
+  if (value_ == max_) return ESB_DISABLE_DOWN;
+  return ESB_ENABLE_BOTH;
+}
+
+void ScrollBar::ShowArrows(bool drawn) const {
+  const UINT arrows = WantedArrows();
   if (arrows == shownArrows_) return;
   shownArrows_ = arrows;
   // The control is redrawn at once; under Wine with every arrow available.
   EnableScrollBar(hwnd_.get(), SB_CTL, arrows);
-  RedrawUnavailable();
+  if (drawn) RedrawUnavailable();
 }
 
 void ScrollBar::ChangeTo(int value) {

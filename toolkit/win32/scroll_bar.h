@@ -79,7 +79,9 @@ class ScrollBar final : public tk::ScrollBar {
   void ChangeTo(int value);
   void StepBy(int request);
   void ShowPosition() const;
-  void ShowArrows() const;
+  UINT WantedArrows() const;
+  // Gives the control the arrows' flags; drawn: they show at once.
+  void ShowArrows(bool drawn = true) const;
   void DrawUnavailable(HDC dc, Arrows arrows) const;
   void RedrawUnavailable() const;
   int Low() const;
