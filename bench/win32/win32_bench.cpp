@@ -15,11 +15,11 @@
 #include <commctrl.h>
 
 // The Win32 row of the benchmark table: a Down key through our subclassed
-// edit against VK_UP into an EDIT with an up-down buddy, and the floor
-// SetScrollInfo + SetWindowTextW with the messages they leave. Keys are real
-// input (SendInput), pumped until their key-up is delivered. The three take
-// turns, one repetition each, so that all see the same Wine. Writes medians
-// in Google Benchmark's JSON shape.
+// edit against VK_UP into an EDIT with an up-down buddy, in the middle of the
+// range and at Min, and the floor SetScrollInfo + SetWindowTextW with the
+// messages they leave. Keys are real input (SendInput), pumped until their
+// key-up is delivered. The cases take turns, one repetition each, so that all
+// see the same Wine. Writes medians in Google Benchmark's JSON shape.
 //   tolvane_bench_win32 OUT.json [SECONDS_PER_REPETITION]
 
 namespace {
@@ -41,10 +41,11 @@ constexpr int kScrollId = 3;
 
 int Pixels(float twips) { return static_cast<int>(twips / 15.0f + 0.5f); }
 
-// Form1's size with our spinner loaded from the demonstration set.
+// Form1's size with our spinner loaded from the demonstration set, at
+// value and one step toward Max by turns.
 class OurSpinner final : public Loop {
  public:
-  explicit OurSpinner(tk::win32::Toolkit& kit)
+  OurSpinner(tk::win32::Toolkit& kit, tk::Int16 value)
       : kit_(kit),
         window_(kit.NewWindow({"Bench", kWindowWidthTwips, kWindowHeightTwips, true})),
         host_(window_->AddContainer({kSpinnerTwips, 0})),
@@ -52,7 +53,7 @@ class OurSpinner final : public Loop {
     tk::MemoryPropertyBag stored = tolvane::bench::DemoSet();
     host_.LoadProperties(stored);
     window_->Show();
-    spinner_->Value(100);
+    spinner_->Value(value);
     edit_ = dynamic_cast<const tk::win32::TextBox&>(spinner_->TextBoxChild()).Native();
     Activate();
   }
@@ -91,17 +92,18 @@ HWND Child(HWND parent, const wchar_t* cls, DWORD style, int id, int x, int widt
       reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)), GetModuleHandleW(nullptr), nullptr);
 }
 
-// An EDIT with an up-down control as its buddy, range 0..32767.
+// An EDIT with an up-down control as its buddy, range 0..32767, at
+// position and one step up by turns.
 class UpDownPeer final : public Loop {
  public:
-  UpDownPeer() : window_(PeerWindow()) {
+  explicit UpDownPeer(int position) : window_(PeerWindow()) {
     const int width = Pixels(kSpinnerTwips.width);
     edit_ = Child(window_, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, kEditId, 0, width - 16);
     upDown_ = Child(window_, UPDOWN_CLASSW, UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS,
                     kUpDownId, width - 16, 16);
     SendMessageW(upDown_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit_), 0);
     SendMessageW(upDown_, UDM_SETRANGE32, 0, 32767);
-    SendMessageW(upDown_, UDM_SETPOS32, 0, 100);
+    SendMessageW(upDown_, UDM_SETPOS32, 0, position);
     Activate();
   }
   void Activate() override { ActivateWindow(window_, edit_); }
@@ -155,9 +157,15 @@ int main(int argc, char** argv) {
       argv[1], seconds,
       {
           {"win32/Down key step/ours", "SendInput Down then Up into txtValue",
-           [&] { return std::make_unique<OurSpinner>(kit); }},
+           [&] { return std::make_unique<OurSpinner>(kit, 100); }},
           {"win32/Down key step/peer", "EDIT + msctls_updown32 0..32767, SendInput Up then Down",
-           [] { return std::make_unique<UpDownPeer>(); }},
+           [] { return std::make_unique<UpDownPeer>(100); }},
+          // Every step leaves or reaches Min, so the top arrow's look changes.
+          {"win32/Down key step at Min/ours", "SendInput Down then Up into txtValue, 0 <-> 1",
+           [&] { return std::make_unique<OurSpinner>(kit, 0); }},
+          {"win32/Down key step at Min/peer",
+           "EDIT + msctls_updown32 0..32767, Up then Down, 0 <-> 1",
+           [] { return std::make_unique<UpDownPeer>(0); }},
           {"win32/Down key step/floor", "SetScrollInfo + SetWindowTextW, messages pumped",
            [] { return std::make_unique<Floor>(); }},
       },
