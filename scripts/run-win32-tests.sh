@@ -27,7 +27,16 @@ run_test() {
     status=1
     return
   fi
-  TOLVANE_EXPECT_DPI=$dpi timeout 600 wine "$exe" --gtest_brief=1 "$@" || status=1
+  local log
+  log=$(mktemp)
+  TOLVANE_EXPECT_DPI=$dpi timeout 600 wine "$exe" --gtest_brief=1 "$@" 2>&1 | tee "$log" || status=1
+  # winedbg, having printed the crash, sometimes ends the program with
+  # status 0.
+  if grep -q '^wine: Unhandled' "$log"; then
+    echo "$test.exe crashed" >&2
+    status=1
+  fi
+  rm -f "$log"
 }
 
 # The backend's own suite, and the toolkit-free suites of the spine, which

@@ -56,7 +56,10 @@ wait_closed() {
 # run that was cut short starts again from a clean prefix.
 wine_prefix_ready() {
   local marker=$WINEPREFIX/.tolvane-ready
-  [[ -f $marker ]] && return 0
+  [[ -f $marker ]] && {
+    wine_crash_report_ready
+    return 0
+  }
   echo "Creating the Wine prefix $WINEPREFIX (the first time takes a while)..."
   rm -rf "$WINEPREFIX"
   mkdir -p "$(dirname "$WINEPREFIX")"
@@ -65,6 +68,19 @@ wine_prefix_ready() {
   # Without a window manager, Wine would wait for one on every window it
   # hides; unmanaged windows draw their own frames instead.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+  timeout 600 wineserver --wait
+  touch "$marker"
+  wine_crash_report_ready
+}
+
+# A crashing program prints winedbg's backtrace and module list (the
+# prefix's AeDebug debugger is `winedbg --auto`) and ends, where the crash
+# dialog would wait on Xvfb until the run's timeout. Kept apart from the
+# prefix's marker so that prefixes made before it get it too.
+wine_crash_report_ready() {
+  local marker=$WINEPREFIX/.tolvane-crash-report
+  [[ -f $marker ]] && return 0
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
   timeout 600 wineserver --wait
   touch "$marker"
 }
