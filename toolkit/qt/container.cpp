@@ -121,13 +121,7 @@ QPalette QtContainer::WithColours(const QPalette& over, const QColor& back, cons
 
 bool QtContainer::Enabled() const { return isEnabledTo(parentWidget()); }
 
-void QtContainer::SetEnabled(bool enabled) {
-  // Before Qt hands focus to the next widget itself.
-  if (FocusTracker* tracker = enabled ? nullptr : FocusTracker::Of(*this)) {
-    tracker->Withdraw(*this);
-  }
-  setEnabled(enabled);
-}
+void QtContainer::SetEnabled(bool enabled) { FocusTracker::SetEnabled(*this, enabled); }
 
 float QtContainer::Width() const { return static_cast<float>(width()) * toolkit_.TwipsPerPixelX(); }
 

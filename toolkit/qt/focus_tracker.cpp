@@ -121,6 +121,11 @@ void FocusTracker::Give(QWidget& widget) {
   if (moves_ == moves) MoveTo(&widget);
 }
 
+void FocusTracker::SetEnabled(QWidget& part, bool enabled) {
+  if (FocusTracker* tracker = enabled ? nullptr : Of(part)) tracker->Withdraw(part);
+  part.setEnabled(enabled);
+}
+
 void FocusTracker::Withdraw(const QWidget& part) {
   if (!target_ || !(target_ == &part || part.isAncestorOf(target_))) return;
   // Held by the window itself, Qt's focus is on no control, and stays there

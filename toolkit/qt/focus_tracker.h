@@ -53,6 +53,9 @@ class FocusTracker {
   // toolkit window Qt would pick a next widget instead, so the window takes
   // Qt's focus; in a window of the program's own Qt's pick stands.
   void Withdraw(const QWidget& part);
+  // Enables or disables a control's part; a part being disabled gives up
+  // the focus first, before Qt hands it to the next widget itself.
+  static void SetEnabled(QWidget& part, bool enabled);
   // Whether widget holds the focus as the program sees it.
   bool Holds(const QWidget& widget) const { return target_ == &widget; }
   // No further notifications (the window is being destroyed).

@@ -113,13 +113,7 @@ void QtScrollBar::Changed() { Notify(events.Change); }
 
 bool QtScrollBar::Enabled() const { return isEnabledTo(parentWidget()); }
 
-void QtScrollBar::SetEnabled(bool enabled) {
-  // Before Qt hands focus to the next widget itself.
-  if (FocusTracker* tracker = enabled ? nullptr : FocusTracker::Of(*this)) {
-    tracker->Withdraw(*this);
-  }
-  setEnabled(enabled);
-}
+void QtScrollBar::SetEnabled(bool enabled) { FocusTracker::SetEnabled(*this, enabled); }
 
 void QtScrollBar::SetTabStop(bool tabStop) {
   tabStop_ = tabStop;

@@ -109,13 +109,7 @@ void QtTextBox::SetMaxLength(int length) {
 
 bool QtTextBox::Enabled() const { return isEnabledTo(parentWidget()); }
 
-void QtTextBox::SetEnabled(bool enabled) {
-  // Before Qt hands focus to the next widget itself.
-  if (FocusTracker* tracker = enabled ? nullptr : FocusTracker::Of(*this)) {
-    tracker->Withdraw(*this);
-  }
-  setEnabled(enabled);
-}
+void QtTextBox::SetEnabled(bool enabled) { FocusTracker::SetEnabled(*this, enabled); }
 
 Colour QtTextBox::ForeColor() const { return foreColour_; }
 
