@@ -12,21 +12,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A scalar value as the JSON library holds it; texts and fonts are written
-// by WriteValue without one.
-Json ToJson(const PropertyValue& v) {
-  struct Visitor {
-    Json operator()(std::monostate) const { return nullptr; }
-    Json operator()(bool b) const { return b; }
-    Json operator()(std::int64_t i) const { return i; }
-    Json operator()(double d) const { return std::isfinite(d) ? Json(d) : Json(nullptr); }
-    Json operator()(const std::string& s) const { return s; }
-    Json operator()(const FontRef&) const { return nullptr; }
-    Json operator()(const OtherValue&) const { return nullptr; }
-  };
-  return std::visit(Visitor{}, v);
-}
-
 // Whether the JSON library writes s between its quotes as it is: nothing to
 // escape and all of it UTF-8.
 bool WrittenAsItIs(std::string_view s) {
@@ -47,7 +32,8 @@ bool WrittenAsItIs(std::string_view s) {
 // Writes nested objects exactly as the JSON library writes the same ordered
 // document, one member at a time: a document held whole would find each name
 // by a scan of the ones before it, so that a large set took the square of its
-// size to save. Each value is still written by the library.
+// size to save. Texts with something to escape and real numbers are written by
+// the library.
 class ObjectWriter {
  public:
   explicit ObjectWriter(int indent) : indent_(indent) {}
@@ -81,17 +67,8 @@ class ObjectWriter {
     out_.append(digits, std::to_chars(digits, digits + sizeof digits, i).ptr);
   }
   void Word(std::string_view word) { out_ += word; }
-  // A value's own lines are shifted to the depth it is written at; a raw
-  // line break is always the library's own, as it escapes those in texts.
-  void Value(const Json& value) {
-    const std::string text = value.dump(indent_);
-    std::size_t from = 0;
-    for (std::size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1) {
-      out_.append(text, from, nl - from);
-      NewLine(empty_.size());
-    }
-    out_.append(text, from);
-  }
+  // A real number as the library writes it; one it cannot write is null.
+  void Real(double d) { out_ += std::isfinite(d) ? Json(d).dump() : std::string("null"); }
   void Close() {
     const bool empty = empty_.back();
     empty_.pop_back();
@@ -140,7 +117,7 @@ void WriteFont(ObjectWriter& out, const Font& f) {
   out.Name("Name");
   out.Text(f.Name);
   out.Name("Size");
-  out.Value(static_cast<double>(f.Size) / Font::kSizeUnitsPerPoint);
+  out.Real(static_cast<double>(f.Size) / Font::kSizeUnitsPerPoint);
   const auto boolean = [&](bool b) { out.Word(b ? "true" : "false"); };
   out.Name("Bold");
   boolean(f.Bold());
@@ -169,11 +146,10 @@ void WriteValue(ObjectWriter& out, const PropertyValue& value) {
     out.Integer(*i);
   } else if (const auto* b = std::get_if<bool>(&value)) {
     out.Word(*b ? "true" : "false");
-  } else if (std::holds_alternative<std::monostate>(value) ||
-             std::holds_alternative<OtherValue>(value)) {
-    out.Word("null");
+  } else if (const auto* d = std::get_if<double>(&value)) {
+    out.Real(*d);
   } else {
-    out.Value(ToJson(value));  // a real number, or no font at all
+    out.Word("null");  // nothing, a kind not kept, or no font at all
   }
 }
 
